@@ -1,0 +1,81 @@
+#include "platform/dialogs.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace {
+class RealDialogs : public Dialogs {
+public:
+    void message(const QString& text, const QString& title) override {
+        QMessageBox box(QMessageBox::NoIcon, title.isEmpty() ? kAppTitle : title, text, QMessageBox::Ok,
+                        QApplication::activeWindow());
+        box.exec();
+    }
+    bool question(const QString& text, const QString& title) override {
+        QMessageBox box(QMessageBox::Question, title.isEmpty() ? kAppTitle : title, text,
+                        QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
+        return box.exec() == QMessageBox::Yes;
+    }
+    QString openFile(const QString& filter) override { return run(filter, QFileDialog::AcceptOpen); }
+    QString saveFile(const QString& filter) override { return run(filter, QFileDialog::AcceptSave); }
+
+private:
+    static QString run(const QString& filter, QFileDialog::AcceptMode mode) {
+        QFileDialog dlg(QApplication::activeWindow(), {}, QDir::currentPath(), toolkitFilter(filter));
+        dlg.setAcceptMode(mode);
+        dlg.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+        dlg.setOption(QFileDialog::DontUseNativeDialog);
+        dlg.setOption(QFileDialog::DontConfirmOverwrite, false);
+        if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return {};
+        // Names inside the working directory stay relative, as the player would type them.
+        return QDir::current().relativeFilePath(dlg.selectedFiles().first());
+    }
+};
+
+RealDialogs realDialogs;
+Dialogs* current = &realDialogs;
+}  // namespace
+
+Dialogs& dialogs() { return *current; }
+void setDialogs(Dialogs* d) { current = d ? d : &realDialogs; }
+
+void ScriptedDialogs::message(const QString& text, const QString& title) {
+    asked.append({"message", text, title.isEmpty() ? kAppTitle : title});
+}
+
+bool ScriptedDialogs::question(const QString& text, const QString& title) {
+    asked.append({"question", text, title.isEmpty() ? kAppTitle : title});
+    return !answers.isEmpty() && answers.takeFirst().toBool();
+}
+
+QString ScriptedDialogs::openFile(const QString& filter) {
+    asked.append({"open", filter, {}});
+    return answers.isEmpty() ? QString() : answers.takeFirst().toString();
+}
+
+QString ScriptedDialogs::saveFile(const QString& filter) {
+    asked.append({"save", filter, {}});
+    return answers.isEmpty() ? QString() : answers.takeFirst().toString();
+}
+
+QStringList ScriptedDialogs::messages() const {
+    QStringList out;
+    for (const Asked& a : asked)
+        if (a.kind == "message") out << a.text;
+    return out;
+}
+
+QString toolkitFilter(const QString& filter) {
+    const QStringList parts = filter.split('|');
+    QStringList out;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        QString description = parts[i].trimmed();
+        const QString pattern = parts[i + 1].trimmed();
+        const int paren = description.indexOf('(');
+        if (paren >= 0) description = description.left(paren).trimmed();
+        out << QStringLiteral("%1 (%2 %3)").arg(description, pattern.toUpper(), pattern.toLower());
+    }
+    return out.isEmpty() ? filter : out.join(";;");
+}

@@ -1,0 +1,5 @@
+#include "shell/game_state.h"
+
+GameStateRecord GameState;
+
+void resetGameState() { GameState = GameStateRecord{}; }

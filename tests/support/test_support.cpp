@@ -1,0 +1,58 @@
+#include "support/test_support.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QEvent>
+
+#include "platform/rnd.h"
+#include "shell/game_state.h"
+#include "shell/program.h"
+#include "shell/screens.h"
+
+namespace testing {
+namespace {
+ScriptedDialogs* dialogsNow = nullptr;
+QStringList names;
+int ends = 0;
+std::function<bool(const QString&)> refusal;
+}  // namespace
+
+ScriptedDialogs& fakeDialogs() { return *dialogsNow; }
+QStringList& musicNames() { return names; }
+int& programEnds() { return ends; }
+void setMusicRefusal(std::function<bool(const QString&)> refuse) { refusal = std::move(refuse); }
+
+void cleanWorld(const QString& workingDir) {
+    screens::closeAll();
+    resetGameState();
+    resetRandomSource();
+    delete dialogsNow;
+    dialogsNow = new ScriptedDialogs;
+    setDialogs(dialogsNow);
+    names.clear();
+    ends = 0;
+    refusal = [](const QString& n) { return !n.isEmpty() && !isPlayableMidi(n); };
+    setMidiPlayerFactory([] {
+        struct Fake : RecordingMidiPlayer {
+            bool setFileName(const QString& name) override {
+                names << name;
+                return !refusal(name);
+            }
+        };
+        return std::make_unique<Fake>();
+    });
+    setProgramEnding([] { ++ends; });
+    QDir::setCurrent(workingDir.isEmpty() ? QString(QUILLONMERE_FIXTURES) : workingDir);
+}
+
+QString fixture(const QString& name) { return QString(QUILLONMERE_FIXTURES) + "/" + name; }
+QString sourceDir() { return QString(QUILLONMERE_SOURCE_DIR); }
+QString dataDir() { return sourceDir() + "/data"; }
+
+void settle() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+}  // namespace testing
