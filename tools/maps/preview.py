@@ -44,21 +44,26 @@ def render(m, tiles, size=32):
 def world_layout(folder):
     maps = {f: MapFile(os.path.join(folder, f)) for f in sorted(os.listdir(folder)) if f.lower().endswith(".wmp")}
     pos = {}
+    bottom = 0
     for start in maps:
         if start in pos:
             continue
-        # Each unlinked group starts below what is placed already.
-        base = max((p[1] for p in pos.values()), default=-2) + 2
-        pos[start] = (0, base)
+        # Each group of maps joined by edges is laid out on its own, below the ones before.
+        group = {start: (0, 0)}
         queue = deque([start])
         while queue:
             name = queue.popleft()
-            x, y = pos[name]
+            x, y = group[name]
             m = maps[name]
             for other, dx, dy in ((m.north, 0, -1), (m.south, 0, 1), (m.east, 1, 0), (m.west, -1, 0)):
-                if other in maps and other not in pos:
-                    pos[other] = (x + dx, y + dy)
+                if other in maps and other not in group and other not in pos:
+                    group[other] = (x + dx, y + dy)
                     queue.append(other)
+        top = min(p[1] for p in group.values())
+        left = min(p[0] for p in group.values())
+        for name, (x, y) in group.items():
+            pos[name] = (x - left, y - top + bottom)
+        bottom = max(p[1] for p in pos.values()) + 1
     return maps, pos
 
 
