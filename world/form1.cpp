@@ -70,11 +70,12 @@ void Form1::blit(const QImage& picture, int x, int y) {
     if (picture.isNull() || target.isEmpty()) return;
     if (picture.format() == canvas.format()) {
         // An opaque tile: row by row straight into the canvas.
-        const int bytes = target.width() * 4;
-        const int sx = target.x() - x, sy = target.y() - y;
-        for (int row = 0; row < target.height(); ++row)
-            std::memcpy(canvas.scanLine(target.y() + row) + target.x() * 4,
-                        picture.constScanLine(sy + row) + sx * 4, bytes);
+        const qsizetype bytes = qsizetype(target.width()) * 4;
+        const qsizetype toStride = canvas.bytesPerLine(), fromStride = picture.bytesPerLine();
+        uchar* to = canvas.bits() + target.y() * toStride + target.x() * 4;
+        const uchar* from = picture.constBits() + (target.y() - y) * fromStride + (target.x() - x) * 4;
+        for (int row = 0; row < target.height(); ++row, to += toStride, from += fromStride)
+            std::memcpy(to, from, bytes);
         return;
     }
     // A sprite: only where its mask is opaque.

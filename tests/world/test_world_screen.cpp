@@ -6,6 +6,8 @@
 
 #include "shell/game_state.h"
 #include "shell/screens.h"
+#include "shell/shell.h"
+#include "shell/story_form.h"
 #include "shell/title_menu.h"
 #include "support/test_support.h"
 #include "world/form1.h"
@@ -303,6 +305,29 @@ private slots:
         QTest::keyClick(button, Qt::Key_Q, Qt::AltModifier);
         QTRY_COMPARE(clicks, 1);  // an access key clicks the button after its short press animation
         QCOMPARE(int(GameState.HeroX), 11);
+        w.hide();
+    }
+
+    // After the intro the hero stands on the first map facing up and walks with the arrows.
+    void fromTheIntro() {
+        MMenu& title = screens::get<MMenu>();
+        GameState.StoryStep = 1;
+        GameState.HeroClass = 2;
+        ShowIntro();
+        QTest::keyClick(&screens::get<StoryForm>(), Qt::Key_Return);
+        QVERIFY(screens::exists<Form1>());
+        Form1& w = wt::world();
+        QVERIFY(w.isVisible());
+        QVERIFY(!title.ConBut->isHidden());
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QCOMPARE(QApplication::focusWidget(), &w);
+        QCOMPARE(int(GameState.Facing), 1);
+        COMPARE_PIXELS(wt::cellImage(3, 3), wt::withSprite(wt::tile("Bgpic"), wt::sprite("Prist3")));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QCOMPARE(QPoint(GameState.HeroX, GameState.HeroY), QPoint(4, 4));
+        COMPARE_PIXELS(wt::cellImage(4, 4), wt::withSprite(wt::tile("Bgpic"), wt::sprite("Prist0")));
+        COMPARE_PIXELS(wt::cellImage(3, 3), wt::tile("Bgpic"));
         w.hide();
     }
 
