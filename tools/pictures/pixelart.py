@@ -241,11 +241,19 @@ def figure(layers, colours, top, left=None, auto_light=True):
     return _render(grid)
 
 
+# materials that light passes over when judging a form's edges (eyes and
+# such small marks must not throw a shadow across a face)
+_SMALL = {"eye", "red"}
+
+
 def _render(grid):
     def ramp_at(x, y):
         if 0 <= x < SIZE and 0 <= y < SIZE and grid[y][x] is not None:
             return grid[y][x][0]
         return None
+
+    def edge(r, ramp):
+        return r is None or r == "rgb" or (r != ramp and r not in _SMALL)
 
     pic = Pic()
     for y in range(SIZE):
@@ -262,9 +270,9 @@ def _render(grid):
                 below = ramp_at(x, y + 1)
                 left = ramp_at(x - 1, y)
                 above = ramp_at(x, y - 1)
-                if right != ramp or below is None:
+                if edge(right, ramp) or below is None or below == "rgb":
                     t += 1
-                elif left != ramp and above != ramp:
+                elif (left is None or left == "rgb") and above != ramp:
                     t -= 1
             pic.px[y][x] = tone(ramp, t)
     return outline(pic)
