@@ -5,7 +5,8 @@
 
 Fails (exit 1) when a picture is missing, has the wrong size or kind, when
 WarpEnter differs from Bgpic, when a sprite has a half-transparent pixel or
-when a right-facing sprite is not the mirror of the left-facing one.  Writes
+when a right-facing sprite is not the mirror of the left-facing one, or when
+a texture that is laid in rows shows a seam where two copies meet.  Writes
 tiles_sheet.png (every picture, 4x, labelled), tiles_map.png (a small map, 2x)
 and tiles_seams.png (each wrapping texture 3x3, 3x) into the output folder
 (/tmp unless given).
@@ -21,6 +22,8 @@ TILES = ["Bgpic", "Water", "Snow", "Wall", "RedWall", "WarpEnter", "Stone", "Tra
          "Dirt", "Tiles", "Door", "Altar", "AltarB", "AltarKey", "Block", "Floor", "BlGrass",
          "BlaStone", "Pristess", "Tombs", "WitchG", "FatMan", "OldMan", "Man1", "Man2",
          "BlackHawk", "UndeadL", "HelsFist", "ShadowH"]
+PEOPLE = ["Trap", "Spikes", "BlGrass", "BlaStone", "Pristess", "Tombs", "WitchG", "FatMan",
+          "OldMan", "Man1", "Man2", "BlackHawk", "UndeadL", "HelsFist", "ShadowH"]
 SETS = ["Magessa", "Prist", "Slayer", "Theif"]
 WRAPPING = ["Bgpic", "Water", "Snow", "Wall", "RedWall", "Stone", "Tiles", "Floor", "Dirt",
             "AltarB", "Wood1", "Wood2"]
@@ -49,10 +52,50 @@ def check(tiles, sprites):
             problems.append(f"sprite {name}: alpha values {sorted(alphas)}")
         if 255 not in alphas or 0 not in alphas:
             problems.append(f"sprite {name}: no figure or no surround")
+    for name in WRAPPING:
+        problems += seam_problems(name, tiles[name])
+    # the window and the door sit in the brick wall: their sides are the wall's own bricks
+    for name, cols in (("Altar", list(range(0, 5)) + list(range(27, 32))), ("Door", [0, 1, 2, 3, 4, 27, 28, 29, 30, 31])):
+        a, w = tiles[name].load(), tiles["Wall"].load()
+        if any(a[x, y] != w[x, y] for x in cols for y in range(32)):
+            problems.append(f"{name}: its sides are not the wall's bricks")
+    # the people stand on their ground picture; their corners show it unchanged
+    for name in PEOPLE:
+        ground = (tiles["Bgpic"] if name in ("BlGrass", "Tombs") else tiles["Tiles"]).load()
+        t = tiles[name].load()
+        corners = [(x, y) for x in (0, 1, 30, 31) for y in (0, 1, 30, 31)]
+        if any(t[x, y] != ground[x, y] for x, y in corners):
+            problems.append(f"{name}: its corners are not its ground picture")
     for s in SETS:
         if ImageOps.mirror(sprites[f"{s}1"]).tobytes() != sprites[f"{s}2"].tobytes():
             problems.append(f"{s}2 is not the mirror of {s}1")
     return problems
+
+
+def seam_problems(name, img):
+    """A wrapping texture may change across its edge no more than it changes
+    between some two neighbouring columns (rows) inside.  The floor tile is laid
+    as a grid of bevelled slabs: its joint must be the same straight line all
+    round instead."""
+    p = img.load()
+
+    def diff(a, b):
+        return sum(abs(a[i] - b[i]) for i in range(3))
+
+    if name == "Tiles":
+        edges = [[p[0, i] for i in range(1, 30)], [p[i, 0] for i in range(1, 30)],
+                 [p[31, i] for i in range(32)], [p[i, 31] for i in range(32)]]
+        if any(len(set(e)) != 1 for e in edges):
+            return [f"{name}: its bevel is not a straight joint"]
+        return []
+    cols = [sum(diff(p[x, y], p[(x + 1) % 32, y]) for y in range(32)) for x in range(32)]
+    rows = [sum(diff(p[x, y], p[x, (y + 1) % 32]) for x in range(32)) for y in range(32)]
+    out = []
+    if cols[31] > max(cols[:31]):
+        out.append(f"{name}: seam between its right and left edges")
+    if rows[31] > max(rows[:31]):
+        out.append(f"{name}: seam between its bottom and top edges")
+    return out
 
 
 def sheet(tiles, sprites, path):
