@@ -89,7 +89,7 @@ def magessa(attack):
 def prist(attack):
     c = Canvas()
     skin, hair, robe = "skin", "hair_blond", "brown"
-    p.feet_under_skirt(c, "earth")
+    p.feet_under_skirt(c, "black")
     p.skirt(c, robe, y0=19, y1=29, top=(12, 18), spread=2)
     p.torso(c, robe, x0=12, x1=18)
     p.head(c, "short", hair, skin)
@@ -132,15 +132,16 @@ def _crossbow(c, stock_from, stock_to, bow_at, half, string_to, bolt):
 
 def thief(attack):
     c = Canvas()
-    skin, hair, top, trousers, boots = "skin", "hair_green", "black", "grey", "earth"
+    # A sleeveless black top: the bare arms stand out against it.
+    skin, hair, top, trousers, boots = "skin", "hair_green", "black", "grey", "brown"
     if not attack:
         p.legs_stand(c, trousers, boots)
         p.torso(c, top)
         p.belt(c, "brown", buckle="gold")
         p.head(c, "tail", hair, skin)
-        p.arm_low_forward(c, top, skin, shoulder=(14, 12), hand_at=(18, 18))
+        p.arm_low_forward(c, skin, skin, shoulder=(14, 12), hand_at=(18, 18))
         # Crossbow held low, pointing at the ground ahead.
-        _crossbow(c, (18, 19), (24, 23), (24, 23), (2, -2), (21, 21), (25, 24))
+        _crossbow(c, (17, 19), (25, 22), (25, 22), (1, -3), (22, 21), (26, 22))
         c.rect(18, 18, 19, 19, skin)
     else:
         p.legs_stand(c, trousers, boots, front=(17, 19), back=(11, 13))
@@ -148,7 +149,7 @@ def thief(attack):
         p.belt(c, "brown", buckle="gold")
         p.head(c, "tail", hair, skin)
         # Raised to the eye and aimed level at the enemy.
-        p.arm_forward(c, top, skin, shoulder=(15, 12), hand_at=(20, 11), drop=0)
+        p.arm_forward(c, skin, skin, shoulder=(15, 12), hand_at=(20, 11), drop=0)
         _crossbow(c, (19, 10), (27, 10), (26, 10), (0, 4), (22, 10), (28, 10))
         c.rect(20, 11, 21, 12, skin)
     return _finish(c)

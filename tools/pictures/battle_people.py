@@ -75,15 +75,14 @@ HEADS = {
 }
 
 
-def head(c, style, hair, skin, x=10, y=2, eye=("eye", 1), eye_rows=(4, 5)):
+def head(c, style, hair, skin, x=10, y=2, eye=("eye", 1)):
     rows = HEADS[style]
     legend = {"H": (hair, 1), "S": (skin, 1), "s": (skin, 2),
               "E": (eye[0], eye[1], False)}
     c.stamp(rows, x, y, legend)
-    if eye != ("eye", 1):
-        # Glowing eyes: a bright point over the dark one.
-        for j in eye_rows[:1]:
-            c.px(x + 7, y + j, eye[0], 0, False)
+    if eye[0] != "eye":
+        # A glowing eye gets a bright point at its top.
+        c.px(x + 7, y + 4, eye[0], 0, False)
 
 
 def undead_marks(c, x=10, y=2):
