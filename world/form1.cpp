@@ -97,7 +97,10 @@ void Form1::takeFocus() {
 
 void Form1::paintEvent(QPaintEvent* e) {
     QPainter p(this);
-    p.drawImage(e->rect(), canvas, e->rect());
+    // A window larger than the canvas (another screen) shows black beyond it.
+    if (!canvas.rect().contains(e->rect())) p.fillRect(e->rect(), Qt::black);
+    const QRect shown = e->rect() & canvas.rect();
+    if (!shown.isEmpty()) p.drawImage(shown.topLeft(), canvas, shown);
 }
 
 void Form1::keyPressEvent(QKeyEvent* e) {

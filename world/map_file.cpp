@@ -27,9 +27,11 @@ bool readMapFields(FieldReader& in) {
 }  // namespace
 
 void LoadMap(const QString& path) {
-    GameState.MapPath = path;  // kept even when the load fails
+    // A copy: callers pass GameState's own link fields, which the read overwrites.
+    const QString file = path;
+    GameState.MapPath = file;  // kept even when the load fails
     // The reader takes the whole file at once, so the file is closed again whatever happens next.
-    std::optional<FieldReader> in = FieldReader::open(path);
+    std::optional<FieldReader> in = FieldReader::open(file);
     if (!in || !readMapFields(*in)) return;  // silently: the screen keeps the map painted before
     PlayMusic(GameState.MapMusic);
     if (Form1* world = screens::find<Form1>()) world->takeFocus();
