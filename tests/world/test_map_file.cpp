@@ -196,7 +196,9 @@ private slots:
         markSpots();
         for (const QPoint& c : drawn) queueRandom({wt::rFor(c.x(), 23), wt::rFor(c.y(), 16)});
         const long long drawsBefore = randomDrawCount();
+        wt::world().canvas.fill(Qt::red);
         LoadMap(file);
+        QVERIFY(wt::world().canvas.pixel(400, 300) != QColor(Qt::red).rgb());  // painted all the same
         QCOMPARE(randomDrawCount() - drawsBefore, 2LL * drawn.size());
         QCOMPARE(randomQueueLeft(), 0);
         for (int k = 1; k <= 21; ++k) {
