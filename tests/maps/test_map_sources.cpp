@@ -160,5 +160,9 @@ void TestMapSources::badSourceIsRefused() {
     }
 }
 
-QTEST_MAIN(TestMapSources)
+int runMapSourceTests(int argc, char** argv) {
+    TestMapSources t;
+    return QTest::qExec(&t, argc, argv);
+}
+
 #include "test_map_sources.moc"

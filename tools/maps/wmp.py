@@ -12,20 +12,12 @@ PICTURES = {
     44: "HelsFist", 45: "ShadowH",
 }
 
-BLOCKING = {2, 4, 5, 8, 10, 11, 12, 13, 17, 18, 23, 24, 26, 28, 33, 34, 35, 36, 37, 38}
-
-
-def blocks(code):
-    return code in BLOCKING or code >= 39
-
 
 class MapFile:
     def __init__(self, path):
         data = open(path, encoding="utf-8").read()
         # Numbers end at a comma, a blank or a line end; texts are written quoted, one a line.
-        head, texts = data, []
-        nums = []
-        pos = 0
+        texts, nums = [], []
         tokens = re.finditer(r'"([^"]*)"|([^,\s]+)', data)
         for t in tokens:
             if len(nums) < 369:
