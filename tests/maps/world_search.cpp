@@ -162,9 +162,9 @@ void WorldSearch::run() {
     }
 }
 
-std::vector<Step> WorldSearch::pathTo(int place) const {
-    std::vector<Step> path;
-    for (int p = place; p > 0; p = steps[p].from) path.push_back(steps[p]);
+std::vector<int> WorldSearch::pathTo(int place) const {
+    std::vector<int> path;
+    for (int p = place; p > 0; p = steps[p].from) path.push_back(p);
     std::reverse(path.begin(), path.end());
     return path;
 }

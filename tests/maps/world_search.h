@@ -66,8 +66,9 @@ public:
     QSet<QString> spokenTo;       // "<map> <x>,<y>" of every tile the hero can face from below
     QStringList problems;         // what the walk found wrong on its way
 
-    // The steps from the start to a place, in order.
-    std::vector<Step> pathTo(int place) const;
+    // The places passed from the start to a place (the start left out), in order; steps[p] says
+    // how each one was reached from the one before.
+    std::vector<int> pathTo(int place) const;
     // The first place where the boss is met with the bosses before it beaten; -1 if none.
     int meetingInTurn(int boss) const;
     QString describe(int place) const;
