@@ -11,8 +11,8 @@ void StartBattle() {
     // Created (and InitBattle run) only when no battle is open: a second encounter in the same
     // step keeps the first enemy on the screen.
     Form2& battle = screens::get<Form2>();
+    if (battle.isVisible()) battle.raise();  // a new window comes up in front by itself
     battle.showFullScreen();
-    battle.raise();
     battle.activateWindow();
 
     if (const BackdropRow* area = findBackdrop(GameState.AreaType)) {

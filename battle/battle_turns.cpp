@@ -99,8 +99,10 @@ void Form2::ClaimVictory() {
 void Form2::ReturnToTitleAfterDefeat() {
     PlayMusic(QStringLiteral("title.mid"));
     MMenu& title = screens::get<MMenu>();
-    if (title.isHidden()) title.showMaximized();
-    title.raise();
+    if (title.isHidden())
+        title.showMaximized();  // comes up in front
+    else
+        title.raise();
     title.activateWindow();
     closeBattleScreen();
     screens::close<Form1>();

@@ -1,0 +1,48 @@
+#pragma once
+// Shared steps of the battle suites: a hero, a battle opened through StartBattle, and the
+// command bar read and pressed the way the player sees it.
+#include <QImage>
+#include <QList>
+#include <QString>
+
+class Form2;
+class QAbstractButton;
+class QLabel;
+
+namespace battletest {
+
+// A clean world in fixtures/battle, where every music file is accepted (so the only message
+// boxes are the battle's own).
+void cleanBattleWorld();
+
+struct Hero {
+    int heroClass = 3;
+    int hp = 100, maxHp = 100;
+    int mp = 0, maxMp = 0;
+    int weapon = 3;
+    int st = 30;
+    int magicLevel = 0;
+};
+void giveHero(const Hero& hero = {});
+
+// StartBattle for that enemy on a map of that area type; the open battle screen.
+Form2& startBattleAgainst(int enemy, int area = 2);
+
+// The visible buttons of the command bar, in the order Command1..Command4, Command5, WinBut,
+// Command6, joined by blanks; "closed" when no battle screen is open any more.
+QString commandBar();
+
+// A real mouse click at the centre of the button.
+void click(QAbstractButton* button);
+// A real mouse click at the centre of the "OK" spot: whichever widget lies in front there
+// takes it. False when nothing is there.
+bool clickOk(Form2& battle);
+
+// The picture a label shows, and a built-in battle picture, in one format for comparing.
+QImage shown(const QLabel* label);
+QImage battlePicture(const char* name);
+
+// The battle screen, or nullptr once it is closed (deferred deletes run first).
+Form2* openBattle();
+
+}  // namespace battletest
