@@ -96,6 +96,14 @@ private slots:
         QCOMPARE(design.MPL->palette().color(QPalette::WindowText), QColor(0, 255, 0));
         QCOMPARE(design.Frame1->palette().color(QPalette::Window), QColor(Qt::black));
         QCOMPARE(design.Frame2->palette().color(QPalette::Window), QColor(Qt::black));
+        // The options of both lists: white on black, like the rest of the screen.
+        QList<QRadioButton*> options(design.InvFram->Item.begin(), design.InvFram->Item.end());
+        options.append(QList<QRadioButton*>(design.MagicFrm->SpellTC.begin(), design.MagicFrm->SpellTC.end()));
+        for (QRadioButton* o : options) {
+            QCOMPARE(o->palette().color(o->backgroundRole()), QColor(Qt::black));
+            QCOMPARE(o->palette().color(o->foregroundRole()), QColor(Qt::white));
+            QVERIFY(o->font().bold());
+        }
     }
 
     // What lies in front where controls overlap: the widget a click at that point reaches.
