@@ -13,8 +13,8 @@
 
 namespace battletest {
 
-void cleanBattleWorld() {
-    testing::cleanWorld(testing::fixture("battle"));
+void cleanBattleWorld(const QString& folder) {
+    testing::cleanWorld(testing::fixture(folder.isEmpty() ? QStringLiteral("battle") : "battle/" + folder));
     testing::setMusicRefusal([](const QString&) { return false; });
 }
 

@@ -11,9 +11,9 @@ class QLabel;
 
 namespace battletest {
 
-// A clean world in fixtures/battle, where every music file is accepted (so the only message
-// boxes are the battle's own).
-void cleanBattleWorld();
+// A clean world in fixtures/battle (or a folder below it), where every music file is accepted
+// (so the only message boxes are the battle's own).
+void cleanBattleWorld(const QString& folder = {});
 
 struct Hero {
     int heroClass = 3;

@@ -14,6 +14,7 @@
 #include "shell/title_menu.h"
 #include "support/test_support.h"
 #include "world/form1.h"
+#include "world/world.h"
 
 using namespace battletest;
 
@@ -367,33 +368,46 @@ private slots:
         QCOMPARE(testing::musicNames(), (QStringList{"battle.mid", "Town.mid"}));
     }
 
+    // The boss tiles 42, 43 and 44 stand on cells (2, 2), (3, 2) and (4, 2) of the map beneath.
     void bossVictory_data() {
         QTest::addColumn<int>("enemy");
         QTest::addColumn<int>("before");
         QTest::addColumn<int>("after");
-        QTest::newRow("Black Hawk") << 13 << 0 << 1;
-        QTest::newRow("Undead Lord") << 14 << 1 << 2;
-        QTest::newRow("Undead Lord first") << 14 << 0 << 2;
-        QTest::newRow("Hel's Fist") << 15 << 2 << 3;
-        QTest::newRow("assigned, not raised") << 13 << 3 << 1;
-        QTest::newRow("no boss") << 12 << 2 << 2;
+        QTest::addColumn<QList<int>>("tiles");
+        QTest::newRow("Black Hawk") << 13 << 0 << 1 << QList<int>{20, 43, 44};
+        QTest::newRow("Undead Lord") << 14 << 1 << 2 << QList<int>{20, 20, 44};
+        QTest::newRow("Undead Lord first") << 14 << 0 << 2 << QList<int>{20, 20, 44};
+        QTest::newRow("Hel's Fist") << 15 << 2 << 3 << QList<int>{20, 20, 20};
+        QTest::newRow("assigned, not raised") << 13 << 3 << 1 << QList<int>{20, 43, 44};
+        QTest::newRow("no boss: the map is not painted") << 12 << 2 << 2 << QList<int>{42, 43, 44};
     }
 
     void bossVictory() {
         QFETCH(int, enemy);
         QFETCH(int, before);
         QFETCH(int, after);
+        QFETCH(QList<int>, tiles);
         Hero hero;
         hero.maxMp = 200;
         hero.magicLevel = 1;
         giveHero(hero);
-        screens::get<Form1>();
+        Form1& world = screens::get<Form1>();
+        GameState.HeroX = 10;
+        GameState.HeroY = 10;
+        for (int i = 0; i < 3; ++i) GameState.MapGrid[2 + i][2] = 42 + i;
+        DrawMap();  // the bosses painted, before any is beaten
         GameState.BossesBeaten = before;
         GameState.MapMusic = "castle.mid";
         Form2& battle = startBattleAgainst(enemy, 4);
         battle.Won();
         QVERIFY(clickOk(battle));
         QCOMPARE(int(GameState.BossesBeaten), after);
+        const char* bosses[] = {"BlackHawk", "UndeadL", "HelsFist"};
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(int(GameState.MapGrid[2 + i][2]), tiles[i]);
+            const QImage cell = world.canvas.copy((2 + i) * 32, 2 * 32, 32, 32);
+            QCOMPARE(cell, world.tileHolder(tiles[i] == 20 ? "Tiles" : bosses[i]));
+        }
         QCOMPARE(int(GameState.MagicLevel), 5);
         QCOMPARE(testing::musicNames().last(), QString("castle.mid"));
         QVERIFY(!openBattle());
@@ -456,6 +470,52 @@ private slots:
         QCOMPARE(int(GameState.HP), -65);
         QCOMPARE(int(GameState.GP), 40);
         QCOMPARE(GameState.EnemyName, QString("Crow"));
+    }
+
+    // As a player would: a step onto a hidden spot in open land opens the battle over the map;
+    // attack, take the blow, attack again, win, and walk on.
+    void fromTheMapAndBack() {
+        cleanBattleWorld("walk");  // Map01.wmp: grass, open land, "field.mid"
+        giveHero();
+        GameState.StoryStep = 2;
+        Form1& world = screens::get<Form1>();
+        world.showFullScreen();
+        QCOMPARE(testing::musicNames(), QStringList{"field.mid"});
+        for (int k = 1; k <= 21; ++k) GameState.EncX[k] = GameState.EncY[k] = 0;
+        GameState.EncX[1] = 4;
+        GameState.EncY[1] = 3;
+        GameState.Facing = 2;
+        const QImage mapBefore = world.canvas;
+
+        queueRandom({kRndTop});  // the fourth enemy of open land: a Crow
+        QTest::keyClick(&world, Qt::Key_Right);
+        Form2* battle = openBattle();
+        QVERIFY(battle);
+        QVERIFY(battle->isVisible());
+        QVERIFY(world.isVisible());  // beneath
+        QCOMPARE(int(GameState.HeroX), 4);
+        QCOMPARE(GameState.EnemyName, QString("Crow"));
+        QCOMPARE(battle->InfoBar->text(), QString("You are fighting a Crow."));
+        QCOMPARE(shown(battle->BGPic), battlePicture("OvrWrd"));
+        QCOMPARE(shown(battle->EnAtP), battlePicture("Crow1"));
+        QCOMPARE(testing::musicNames().last(), QString("battle.mid"));
+
+        queueRandom({kRndTop});
+        click(battle->Command1);
+        QCOMPARE(int(GameState.EnemyHP), 50);
+        queueRandom({0.0f});
+        QVERIFY(clickOk(*battle));
+        QCOMPARE(int(GameState.HP), 99);
+        queueRandom({kRndTop, 0.5f});
+        click(battle->Command1);
+        QCOMPARE(battle->InfoBar->text(), QString("YOU WON! You gained 26GP!"));
+        QVERIFY(clickOk(*battle));
+        QVERIFY(!openBattle());
+        QCOMPARE(int(GameState.GP), 26);
+        QCOMPARE(testing::musicNames().last(), QString("field.mid"));
+        QVERIFY(world.isActiveWindow());
+        QCOMPARE(QApplication::focusWidget(), &world);
+        QVERIFY(world.canvas != mapBefore);  // the hero stands one cell further on
     }
 
     // As a player would: attack, take the blow, attack again and win.
