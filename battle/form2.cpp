@@ -22,6 +22,9 @@ QLabel* pointsLabel(QWidget* parent, const char* name, QRect geometry, QColor co
     QLabel* l = label(parent, name, {}, geometry);
     l->setFont(msSansSerif(13.5, true));
     l->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    // One line: a text too long for the label ("HP: 50/60" after a Potion) loses its left end,
+    // not the numbers to a second line that the label is too low to show.
+    l->setWordWrap(false);
     l->setAutoFillBackground(false);
     setTextColour(l, colour);
     return l;
