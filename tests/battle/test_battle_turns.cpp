@@ -225,6 +225,35 @@ private slots:
         QCOMPARE(randomDrawCount(), rolls.size());
     }
 
+    // The commands' access keys press their buttons (the click follows as the button springs
+    // back); a hidden command's key presses nothing.
+    void accessKeys_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("button");
+        QTest::newRow("Alt+A") << int(Qt::Key_A) << "Command1";
+        QTest::newRow("Alt+M") << int(Qt::Key_M) << "Command2";
+        QTest::newRow("Alt+I") << int(Qt::Key_I) << "Command3";
+        QTest::newRow("Alt+R") << int(Qt::Key_R) << "Command4";
+    }
+
+    void accessKeys() {
+        QFETCH(int, key);
+        QFETCH(QString, button);
+        giveHero();
+        Form2& battle = startBattleAgainst(16);
+        testing::settle();  // the screen becomes the active window
+        QAbstractButton* pressed = buttonNamed(battle, button);
+        QTest::keyClick(&battle, Qt::Key(key), Qt::AltModifier);
+        QVERIFY(pressed->isDown());
+        for (QAbstractButton* other : battle.findChildren<QAbstractButton*>())
+            if (other != pressed) QVERIFY2(!other->isDown(), qPrintable(other->objectName()));
+        pressed->setDown(false);
+
+        battle.EnemyPending();
+        QTest::keyClick(&battle, Qt::Key(key), Qt::AltModifier);
+        QVERIFY(!pressed->isDown());
+    }
+
     // The enemy strikes once, on "OK", after a failed run.
     void failedRunThenOneBlow() {
         giveHero();
