@@ -6,6 +6,7 @@
 
 #include "battle/battle.h"
 #include "battle/form2.h"
+#include "battle/items.h"
 #include "shell/game_state.h"
 #include "shell/pictures.h"
 #include "shell/screens.h"
@@ -63,6 +64,41 @@ QImage battlePicture(const char* name) { return picture("battle", name).convertT
 Form2* openBattle() {
     testing::settle();
     return screens::find<Form2>();
+}
+
+void ownEveryItem(int count) {
+    for (const ItemRow& item : ItemTable) GameState.*(item.count) = count;
+}
+
+void useItemIn(Form2& battle, int row) {
+    if (battle.InvFram->isHidden()) click(battle.Command3);
+    if (row > 0) battle.InvFram->Item[row - 1]->click();
+    click(battle.InvFram->UseIte);
+}
+
+void castIn(Form2& battle, int index) {
+    if (battle.MagicFrm->isHidden()) battle.ShowSpellList();
+    if (index >= 0) battle.MagicFrm->SpellTC[index]->click();
+    click(battle.MagicFrm->CASTbut);
+}
+
+QString counts(const Form2& battle) {
+    QStringList texts;
+    for (const QLabel* n : battle.InvFram->NumIt) texts << n->text();
+    return texts.join(' ');
+}
+
+QString shownOptions(const QList<QRadioButton*>& options) {
+    QStringList names;
+    for (const QRadioButton* o : options)
+        if (!o->isHidden()) names << o->objectName();
+    return names.join(' ');
+}
+
+QList<QRadioButton*> items(const Form2& battle) { return {battle.InvFram->Item.begin(), battle.InvFram->Item.end()}; }
+
+QList<QRadioButton*> spells(const Form2& battle) {
+    return {battle.MagicFrm->SpellTC.begin(), battle.MagicFrm->SpellTC.end()};
 }
 
 }  // namespace battletest

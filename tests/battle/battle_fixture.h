@@ -8,6 +8,7 @@
 class Form2;
 class QAbstractButton;
 class QLabel;
+class QRadioButton;
 
 namespace battletest {
 
@@ -44,5 +45,19 @@ QImage battlePicture(const char* name);
 
 // The battle screen, or nullptr once it is closed (deferred deletes run first).
 Form2* openBattle();
+
+// Every count of ItemTable set to count.
+void ownEveryItem(int count);
+// The inventory opened when it is closed, row 1..9 selected (0: none), "Use Item" pressed.
+void useItemIn(Form2& battle, int row);
+// The spell list opened when it is closed, the spell selected (-1: none), "CAST SPELL" pressed.
+void castIn(Form2& battle, int index);
+
+// The texts of NumIt(0)..NumIt(4), joined by blanks.
+QString counts(const Form2& battle);
+// The object names of the options not hidden, joined by blanks.
+QString shownOptions(const QList<QRadioButton*>& options);
+QList<QRadioButton*> items(const Form2& battle);
+QList<QRadioButton*> spells(const Form2& battle);
 
 }  // namespace battletest

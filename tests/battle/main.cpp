@@ -8,7 +8,9 @@
 
 std::unique_ptr<QObject> makeBattleScreenTests();
 std::unique_ptr<QObject> makeBattleTurnTests();
+std::unique_ptr<QObject> makeBattleVictoryTests();
 std::unique_ptr<QObject> makeBattleItemTests();
+std::unique_ptr<QObject> makeBattleSpellTests();
 
 namespace {
 bool takesValue(const QByteArray& option) {
@@ -32,7 +34,9 @@ int main(int argc, char** argv) {
     std::vector<std::unique_ptr<QObject>> suites;
     suites.push_back(makeBattleScreenTests());
     suites.push_back(makeBattleTurnTests());
+    suites.push_back(makeBattleVictoryTests());
     suites.push_back(makeBattleItemTests());
+    suites.push_back(makeBattleSpellTests());
 
     int failures = 0;
     for (const auto& suite : suites) {
