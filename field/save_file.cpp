@@ -16,9 +16,11 @@ namespace {
 enum class TextForm { Plain, Quoted, None };
 
 // The reader skips blanks before a text and ends it at a comma or a line end; a text in quotes
-// ends at the next quote.
-TextForm formFor(const QString& s) {
+// ends at the next quote. After another value of its line an empty text needs its quotes too: the
+// number before it takes the blanks and the line end with it.
+TextForm formFor(const QString& s, bool firstOnLine) {
     if (s.contains('\r') || s.contains('\n')) return TextForm::None;
+    if (s.isEmpty()) return firstOnLine ? TextForm::Plain : TextForm::Quoted;
     const bool plainCuts = s.contains(',') || s.startsWith(' ') || s.startsWith('\t') || s.startsWith('"');
     if (!plainCuts) return TextForm::Plain;
     return s.contains('"') ? TextForm::None : TextForm::Quoted;
@@ -70,12 +72,13 @@ std::optional<GameStateRecord> chooseAndRead() {
 
 std::optional<QByteArray> saveFileBytes(QString* why) {
     PrintZoneWriter out;
+    bool firstOnLine = true;
     for (const SaveField& field : SaveFile) {
         if (field.number) {
             out.number(GameState.*(field.number));
         } else {
             const QString& text = GameState.*(field.text);
-            switch (formFor(text)) {
+            switch (formFor(text, firstOnLine)) {
             case TextForm::Plain:
                 out.text(text);
                 break;
@@ -91,6 +94,7 @@ std::optional<QByteArray> saveFileBytes(QString* why) {
             }
         }
         if (field.endsLine) out.endLine();
+        firstOnLine = field.endsLine;
     }
     return out.bytes();
 }

@@ -35,7 +35,7 @@ void cleanWorld(const QString& workingDir) {
     setMidiPlayerFactory([] {
         struct Fake : RecordingMidiPlayer {
             bool setFileName(const QString& name) override {
-                names << name;
+                testing::names << name;  // not the player's own list
                 return !refusal(name);
             }
         };
