@@ -36,8 +36,9 @@ void ChooseClass(int heroClass) {
 }
 
 void ConfirmName() {
-    CharNFrm& entry = screens::get<CharNFrm>();
-    GameState.HeroName = entry.Text1->text();
+    CharNFrm* entry = screens::find<CharNFrm>();
+    if (!entry) return;
+    GameState.HeroName = entry->Text1->text();
     for (const HiddenName& hidden : HiddenNames) {
         if (GameState.HeroName == QString::fromUtf8(hidden.typed)) {
             dialogs().message(QString::fromUtf8(hidden.message));

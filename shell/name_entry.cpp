@@ -20,11 +20,11 @@ CharNFrm::CharNFrm() : QWidget(screens::find<MMenu>(), Qt::Dialog) {
     Command1 = button(this, "Command1", "OK", {56, 48, 65, 25});
     Command1->setDefault(true);
     connect(Command1, &QPushButton::clicked, this, [] { ConfirmName(); });
-    connect(Text1, &QLineEdit::returnPressed, Command1, &QPushButton::click);
     setFocusProxy(Text1);
     Text1->setFocus();
 }
 
+// Enter anywhere in the window presses OK (the text box passes Enter on to its window).
 void CharNFrm::keyPressEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
         Command1->click();

@@ -1,16 +1,318 @@
+#include <QLineEdit>
 #include <QTest>
 
+#include "platform/rnd.h"
 #include "shell/game_state.h"
 #include "shell/music.h"
+#include "shell/name_entry.h"
+#include "shell/screens.h"
+#include "shell/shell.h"
+#include "shell/story_form.h"
+#include "shell/title_menu.h"
 #include "support/test_support.h"
+#include "world/form1.h"
+
+namespace {
+MMenu& title() {
+    MMenu& m = screens::get<MMenu>();
+    m.show();
+    return m;
+}
+
+void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
+
+// BEGIN, then the class hot spots in order, then a name typed and OK.
+void makeHero(const QList<int>& classes, const QString& name) {
+    MMenu& m = title();
+    click(m.BeginBut);
+    for (int c : classes) click(c == 1 ? m.MagessaBut : c == 2 ? m.TheifBut : m.SlayerBut);
+    CharNFrm& entry = screens::get<CharNFrm>();
+    entry.Text1->setText(name);
+    click(entry.Command1);
+}
+}  // namespace
 
 class TestShell : public QObject {
     Q_OBJECT
 private slots:
-    void init() { testing::cleanWorld(); }
-    void startsZeroed() {
+    void init() { testing::cleanWorld(testing::dataDir()); }
+
+    void startsZeroedAndPlaysTheTitle() {
         QCOMPARE(int(GameState.HP), 0);
         QVERIFY(GameState.HeroName.isEmpty());
+        MMenu& m = title();
+        QCOMPARE(m.windowTitle(), QString("Quillonmere I"));
+        QCOMPARE(testing::musicNames(), QStringList{"title.mid"});
+        QVERIFY(m.BeginBut->isVisible() && m.LoadSave->isVisible() && m.HelpBut->isVisible() && m.QuitBut->isVisible());
+        QVERIFY(!m.ConBut->isVisible());
+        QVERIFY(!m.Frame2->isVisible());
+    }
+
+    void controlsAtTheirPlaces_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("geometry");
+        QTest::newRow("Frame2") << "Frame2" << QRect(232, 88, 329, 201);
+        QTest::newRow("MagessaBut") << "MagessaBut" << QRect(56, 24, 193, 33);
+        QTest::newRow("TheifBut") << "TheifBut" << QRect(56, 56, 193, 25);
+        QTest::newRow("SlayerBut") << "SlayerBut" << QRect(56, 88, 201, 25);
+        QTest::newRow("Image6") << "Image6" << QRect(56, 16, 179, 146);
+        QTest::newRow("Frame1") << "Frame1" << QRect(232, 88, 329, 201);
+        QTest::newRow("LoadSave") << "LoadSave" << QRect(64, 48, 179, 30);
+        QTest::newRow("ConBut") << "ConBut" << QRect(48, 80, 213, 30);
+        QTest::newRow("QuitBut") << "QuitBut" << QRect(112, 144, 89, 31);
+        QTest::newRow("HelpBut") << "HelpBut" << QRect(120, 112, 89, 31);
+        QTest::newRow("BeginBut") << "BeginBut" << QRect(112, 16, 89, 31);
+        QTest::newRow("Title") << "Title" << QRect(192, 8, 476, 78);
+    }
+    void controlsAtTheirPlaces() {
+        QFETCH(QString, name);
+        QFETCH(QRect, geometry);
+        QWidget* w = title().findChild<QWidget*>(name);
+        QVERIFY(w);
+        QCOMPARE(w->geometry(), geometry);
+    }
+
+    void classChoiceCoversTheMenu() {
+        MMenu& m = title();
+        click(m.BeginBut);
+        QVERIFY(m.Frame2->isVisible());
+        // The class choice lies in front of the menu, and its hot spots in front of the picture.
+        for (QPoint p : {QPoint(150, 30), QPoint(150, 60), QPoint(150, 155)}) {
+            QWidget* hit = m.childAt(m.Frame2->geometry().topLeft() + p);
+            QVERIFY(hit == m.Frame2 || m.Frame2->isAncestorOf(hit));
+        }
+        QCOMPARE(m.Frame2->childAt(QPoint(60, 30)), static_cast<QWidget*>(m.MagessaBut));
+        QCOMPARE(m.Frame2->childAt(QPoint(60, 60)), static_cast<QWidget*>(m.TheifBut));
+        QCOMPARE(m.Frame2->childAt(QPoint(60, 95)), static_cast<QWidget*>(m.SlayerBut));
+    }
+
+    void presets_data() {
+        QTest::addColumn<QList<int>>("classes");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QList<int>>("expected");  // class, GP, ST, weapon, HP, MaxHP, MagicLevel, MP, MaxMP
+        QTest::addColumn<QString>("heroName");
+        QTest::newRow("Magessa") << QList<int>{1} << "Ann" << QList<int>{1, 0, 5, 1, 60, 60, 2, 80, 80} << "Ann";
+        QTest::newRow("Prist") << QList<int>{2} << "Bo" << QList<int>{2, 0, 20, 2, 90, 90, 1, 50, 50} << "Bo";
+        QTest::newRow("first Slayer") << QList<int>{3} << "Cy" << QList<int>{3, 0, 30, 3, 100, 100, 0, 0, 0} << "Cy";
+        QTest::newRow("Magessa then Slayer") << QList<int>{1, 3} << "Di" << QList<int>{3, 0, 30, 3, 100, 100, 2, 0, 0} << "Di";
+        QTest::newRow("Slayer then Prist") << QList<int>{3, 2} << "Ed" << QList<int>{2, 0, 20, 2, 90, 90, 1, 50, 50} << "Ed";
+        QTest::newRow("hidden Thief") << QList<int>{1} << "Cold and forsaken" << QList<int>{4, 200, 80, 5, 90, 50, 5, 20, 20} << "Shani";
+        QTest::newRow("rich hero") << QList<int>{2} << "Tra-Lalah!!" << QList<int>{3, 10000, 800, 8, 9000, 9000, 7, 200, 200} << "Rich Man";
+        QTest::newRow("other case") << QList<int>{3} << "cold and forsaken" << QList<int>{3, 0, 30, 3, 100, 100, 0, 0, 0} << "cold and forsaken";
+        QTest::newRow("blank before") << QList<int>{3} << " Tra-Lalah!!" << QList<int>{3, 0, 30, 3, 100, 100, 0, 0, 0} << " Tra-Lalah!!";
+        QTest::newRow("blank after") << QList<int>{1} << "Cold and forsaken " << QList<int>{1, 0, 5, 1, 60, 60, 2, 80, 80} << "Cold and forsaken ";
+        QTest::newRow("empty") << QList<int>{1} << "" << QList<int>{1, 0, 5, 1, 60, 60, 2, 80, 80} << "";
+    }
+    void presets() {
+        QFETCH(QList<int>, classes);
+        QFETCH(QString, name);
+        QFETCH(QList<int>, expected);
+        QFETCH(QString, heroName);
+        GameState.HPExp = 50;
+        GameState.TerraRoots = 7;
+        makeHero(classes, name);
+        const QList<int> got{GameState.HeroClass, GameState.GP, GameState.ST, GameState.Weapon, GameState.HP,
+                             GameState.MaxHP, GameState.MagicLevel, GameState.MP, GameState.MaxMP};
+        QCOMPARE(got, expected);
+        QCOMPARE(GameState.HeroName, heroName);
+        QCOMPARE(int(GameState.StoryStep), 1);
+        QCOMPARE(int(GameState.HPExp), 0);
+        const bool hidden = heroName == "Shani" || heroName == "Rich Man";
+        QCOMPARE(int(GameState.TerraRoots), hidden ? 20 : 7);
+        QCOMPARE(int(GameState.Potions), hidden ? 10 : 0);
+        const QStringList messages = testing::fakeDialogs().messages();
+        QCOMPARE(messages.size(), hidden ? 1 : 0);
+        if (hidden) {
+            QCOMPARE(messages[0], heroName == "Shani" ? QString("You're a theif!!") : QString("You're a rich man!"));
+            QCOMPARE(testing::fakeDialogs().asked[0].title, QString("VELK"));
+        }
+        QCOMPARE(GameState.CurMusic, QString("Begin.mid"));
+        QVERIFY(screens::exists<StoryForm>());
+        QVERIFY(!screens::exists<CharNFrm>());
+    }
+
+    void secondClassClickKeepsTheTypedText() {
+        MMenu& m = title();
+        click(m.BeginBut);
+        click(m.MagessaBut);
+        CharNFrm* entry = &screens::get<CharNFrm>();
+        QVERIFY(entry->isVisible());
+        QTest::keyClicks(entry->Text1, "Hal");
+        click(m.SlayerBut);
+        QCOMPARE(&screens::get<CharNFrm>(), entry);
+        QCOMPARE(entry->Text1->text(), QString("Hal"));
+        QCOMPARE(int(GameState.HeroClass), 3);
+        QCOMPARE(int(GameState.MagicLevel), 2);
+    }
+
+    void enterConfirmsTheName() {
+        MMenu& m = title();
+        click(m.BeginBut);
+        click(m.TheifBut);
+        CharNFrm& entry = screens::get<CharNFrm>();
+        QTest::keyClicks(entry.Text1, "Ivo");
+        QTest::keyClick(entry.Text1, Qt::Key_Return);
+        QCOMPARE(GameState.HeroName, QString("Ivo"));
+        QVERIFY(screens::exists<StoryForm>());
+    }
+
+    void closingTheNameEntryChangesNothing() {
+        MMenu& m = title();
+        click(m.BeginBut);
+        click(m.MagessaBut);
+        screens::get<CharNFrm>().Text1->setText("Jo");
+        screens::get<CharNFrm>().close();
+        testing::settle();
+        QVERIFY(!screens::exists<CharNFrm>());
+        QVERIFY(GameState.HeroName.isEmpty());
+        QCOMPARE(int(GameState.HeroClass), 1);
+        QVERIFY(m.Frame2->isVisible());
+        click(m.SlayerBut);
+        QVERIFY(screens::get<CharNFrm>().Text1->text().isEmpty());
+    }
+
+    void playMusic_data() {
+        QTest::addColumn<QString>("before");  // CurMusic
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("switches");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("first call") << "" << "title.mid" << true << "title.mid";
+        QTest::newRow("same in capitals") << "title.mid" << "TITLE.MID" << false << "TITLE.MID";
+        QTest::newRow("same file") << "village.mid" << "Village.mid" << false << "VILLAGE.MID";
+        QTest::newRow("after a confirmed name") << "None" << "Begin.mid" << true << "Begin.mid";
+        QTest::newRow("empty while playing") << "title.mid" << "" << true << "";
+        QTest::newRow("empty again") << "" << "" << false << "";
+        QTest::newRow("another file") << "title.mid" << "End.mid" << true << "End.mid";
+    }
+    void playMusic() {
+        QFETCH(QString, before);
+        QFETCH(QString, file);
+        QFETCH(bool, switches);
+        QFETCH(QString, after);
+        GameState.CurMusic = before;
+        PlayMusic(file);
+        QCOMPARE(GameState.CurMusic, after);
+        QCOMPARE(testing::musicNames(), switches ? QStringList{file} : QStringList{});
+        QCOMPARE(screens::exists<SFXF>(), switches);
+        QVERIFY(testing::fakeDialogs().asked.isEmpty());
+    }
+
+    void missingMusicIsToldOnce() {
+        testing::setMusicRefusal([](const QString& n) { return !isPlayableMidi(n); });
+        PlayMusic("no such piece.mid");
+        QCOMPARE(testing::fakeDialogs().messages(), QStringList{"Music is Missing!!!!!! $%#@%$@%$!"});
+        QCOMPARE(testing::fakeDialogs().asked[0].title, QString("VELK"));
+        PlayMusic("NO SUCH PIECE.MID");
+        QCOMPARE(testing::fakeDialogs().asked.size(), 1);
+        QCOMPARE(GameState.CurMusic, QString("NO SUCH PIECE.MID"));
+    }
+
+    void introKeys_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("intoTheWorld");
+        QTest::newRow("Enter") << int(Qt::Key_Return) << true;
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << true;
+        QTest::newRow("Space") << int(Qt::Key_Space) << false;
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << false;
+        QTest::newRow("a letter") << int(Qt::Key_Q) << false;
+    }
+    void introKeys() {
+        QFETCH(int, key);
+        QFETCH(bool, intoTheWorld);
+        makeHero({1}, "Kit");
+        StoryForm& s = screens::get<StoryForm>();
+        QVERIFY(s.beginBut->isVisible());
+        QVERIFY(!s.WinButton->isVisible());
+        QVERIFY(!s.backgroundPicture().isNull());
+        QTest::keyClick(&s, Qt::Key(key));
+        testing::settle();
+        QVERIFY(!screens::exists<StoryForm>());
+        QCOMPARE(screens::exists<Form1>(), intoTheWorld);
+        QCOMPARE(testing::musicNames().last(), QString("Begin.mid"));
+        QCOMPARE(GameState.HeroName, QString("Kit"));
+        if (!intoTheWorld) QVERIFY(screens::get<MMenu>().Frame2->isVisible());
+    }
+
+    void introButtonLeadsIntoTheWorld() {
+        makeHero({2}, "Lu");
+        click(screens::get<StoryForm>().beginBut);
+        testing::settle();
+        QVERIFY(!screens::exists<StoryForm>());
+        QVERIFY(screens::exists<Form1>());
+        QVERIFY(screens::get<Form1>().isVisible());
+    }
+
+    void ending_data() {
+        QTest::addColumn<bool>("byKey");
+        QTest::newRow("X button") << false;
+        QTest::newRow("a key") << true;
+    }
+    void ending() {
+        QFETCH(bool, byKey);
+        MMenu& m = title();
+        ReturnToWorld();
+        QVERIFY(m.ConBut->isVisible() || screens::exists<Form1>());
+        m.ConBut->show();
+        ShowEnding();
+        testing::settle();
+        StoryForm& s = screens::get<StoryForm>();
+        QVERIFY(s.WinButton->isVisible());
+        QVERIFY(!s.beginBut->isVisible());
+        QVERIFY(!screens::exists<Form1>());
+        QVERIFY(!m.ConBut->isVisible());
+        QCOMPARE(testing::musicNames().last(), QString("End.mid"));
+        if (byKey) QTest::keyClick(&s, Qt::Key_Return);
+        else click(s.WinButton);
+        testing::settle();
+        QVERIFY(!screens::exists<StoryForm>());
+        QVERIFY(!screens::exists<Form1>());
+        QCOMPARE(GameState.CurMusic, QString("End.mid"));
+    }
+
+    void missingPictureShowsBlackAndGoesOn() {
+        testing::cleanWorld(testing::fixture(""));  // no Begin.Jpg here
+        makeHero({3}, "Mo");
+        StoryForm& s = screens::get<StoryForm>();
+        QVERIFY(s.backgroundPicture().isNull());
+        QVERIFY(s.beginBut->isVisible());
+        click(s.beginBut);
+        testing::settle();
+        QVERIFY(screens::exists<Form1>());
+    }
+
+    void quitQuestion_data() {
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("No") << false;
+        QTest::newRow("Yes") << true;
+    }
+    void quitQuestion() {
+        QFETCH(bool, yes);
+        MMenu& m = title();
+        testing::fakeDialogs().answers << yes;
+        click(m.QuitBut);
+        QCOMPARE(testing::fakeDialogs().asked.size(), 1);
+        QCOMPARE(testing::fakeDialogs().asked[0].kind, QString("question"));
+        QCOMPARE(testing::fakeDialogs().asked[0].text, QString("Quit?"));
+        QCOMPARE(testing::fakeDialogs().asked[0].title, QString("Quillonmere I"));
+        QCOMPARE(testing::programEnds(), yes ? 1 : 0);
+    }
+
+    void closingTheTitleEndsTheProgramWhateverIsOpen() {
+        MMenu& m = title();
+        click(m.BeginBut);
+        click(m.MagessaBut);
+        ReturnToWorld();
+        QVERIFY(screens::exists<CharNFrm>() && screens::exists<Form1>());
+        m.close();
+        QCOMPARE(testing::programEnds(), 1);
+    }
+
+    void helpDoesNothing() {
+        MMenu& m = title();
+        click(m.HelpBut);
+        QVERIFY(!m.Frame2->isVisible());
+        QVERIFY(testing::fakeDialogs().asked.isEmpty());
+        QCOMPARE(testing::programEnds(), 0);
     }
 };
 

@@ -31,11 +31,11 @@ void cleanWorld(const QString& workingDir) {
     setDialogs(dialogsNow);
     names.clear();
     ends = 0;
-    refusal = [](const QString& n) { return !n.isEmpty() && !isPlayableMidi(n); };
+    refusal = [](const QString&) { return false; };
     setMidiPlayerFactory([] {
         struct Fake : RecordingMidiPlayer {
             bool setFileName(const QString& name) override {
-                testing::names << name;  // not the player's own list
+                musicNames() << name;  // not the player's own list: every player of the test
                 return !refusal(name);
             }
         };

@@ -15,7 +15,7 @@ ScriptedDialogs& fakeDialogs();
 QStringList& musicNames();
 // How often the program was ended in this test.
 int& programEnds();
-// Names for which the fake player refuses the file; by default a file that is not playable.
+// Names for which the fake player refuses the file; by default it takes every name.
 void setMusicRefusal(std::function<bool(const QString&)> refuse);
 
 // GameState zeroed, every screen closed, fakes installed, the random source reset, and the

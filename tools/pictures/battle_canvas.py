@@ -89,6 +89,23 @@ class Canvas:
                 if ((x - cx) / (rx + 0.5)) ** 2 + ((y - cy) / (ry + 0.5)) ** 2 <= 1.0:
                     self.px(x, y, ramp, t, **kw)
 
+    def polygon(self, pts, ramp, t=1, **kw):
+        """Fill the polygon through pts (pixel centres, even-odd rule)."""
+        n = len(pts)
+        for y in range(SIZE):
+            for x in range(SIZE):
+                inside = False
+                for i in range(n):
+                    x0, y0 = pts[i]
+                    x1, y1 = pts[(i + 1) % n]
+                    if (y0 > y) != (y1 > y):
+                        if x < x0 + (y - y0) * (x1 - x0) / (y1 - y0):
+                            inside = not inside
+                if inside:
+                    self.px(x, y, ramp, t, **kw)
+        for i in range(n):
+            self.line(*pts[i], *pts[(i + 1) % n], ramp, t, **kw)
+
     def stamp(self, rows, x0, y0, legend, mirror=False):
         """Character stamp; '.' and ' ' leave cells alone, '_' clears, 'O' is
         the outline colour.  legend: char -> (ramp, tone[, shaded]) or RGB."""
@@ -104,12 +121,12 @@ class Canvas:
                 elif ch == "O":
                     self.px(x, y, "rgb", OUTLINE, False)
                 else:
-                    spec = legend[ch]
-                    if isinstance(spec[0], str):
-                        shaded = spec[2] if len(spec) > 2 else True
-                        self.px(x, y, spec[0], spec[1], shaded)
+                    entry = legend[ch]
+                    if isinstance(entry[0], str):
+                        shaded = entry[2] if len(entry) > 2 else True
+                        self.px(x, y, entry[0], entry[1], shaded)
                     else:
-                        self.px(x, y, "rgb", spec, False)
+                        self.px(x, y, "rgb", entry, False)
 
     def mirrored(self):
         c = Canvas()
@@ -131,12 +148,13 @@ class Canvas:
 
     # ------------------------------------------------------------ picture
 
-    def render(self, rim=None):
+    def render(self, rim=None, rim_ramps=None):
         """Shade, outline and return a pixelart.Pic.
 
         rim: for dark figures, a (light, dim) pair of colours painted just
         inside the outline, light on the top and left edges and dim on the
-        others, so the silhouette holds against a dark backdrop."""
+        others, so the silhouette holds against a dark backdrop; rim_ramps
+        limits it to the dark parts (not the eyes, blades or skin)."""
         pic = pa.Pic()
         for y in range(SIZE):
             for x in range(SIZE):
@@ -163,6 +181,8 @@ class Canvas:
                 for x in range(SIZE):
                     cell = self.g[y][x]
                     if cell is None or cell[0] == "rgb" or not cell[3]:
+                        continue
+                    if rim_ramps is not None and cell[0] not in rim_ramps:
                         continue
                     if self.get(x - 1, y) is None or self.get(x, y - 1) is None:
                         pic.px[y][x] = light

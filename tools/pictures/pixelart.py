@@ -41,6 +41,7 @@ RAMPS = {
     "white": [(255, 255, 252), (232, 233, 236), (194, 198, 210), (160, 164, 182)],
     "grey": [(184, 186, 192), (146, 148, 156), (112, 114, 124), (84, 86, 98)],
     "steel": [(120, 124, 140), (82, 86, 102), (60, 62, 78), (44, 46, 60)],
+    "plate": [(146, 152, 170), (106, 110, 128), (78, 82, 100), (56, 58, 74)],
     "purple": [(128, 96, 150), (96, 68, 118), (72, 50, 92), (52, 36, 70)],
     "bone": [(246, 242, 226), (218, 212, 190), (176, 168, 148), (132, 124, 110)],
     "metal": [(236, 240, 248), (190, 198, 212), (142, 150, 168), (100, 106, 124)],
@@ -241,11 +242,19 @@ def figure(layers, colours, top, left=None, auto_light=True):
     return _render(grid)
 
 
+# materials that light passes over when judging a form's edges (eyes and
+# such small marks must not throw a shadow across a face)
+_SMALL = {"eye", "red"}
+
+
 def _render(grid):
     def ramp_at(x, y):
         if 0 <= x < SIZE and 0 <= y < SIZE and grid[y][x] is not None:
             return grid[y][x][0]
         return None
+
+    def edge(r, ramp):
+        return r is None or r == "rgb" or (r != ramp and r not in _SMALL)
 
     pic = Pic()
     for y in range(SIZE):
@@ -262,9 +271,9 @@ def _render(grid):
                 below = ramp_at(x, y + 1)
                 left = ramp_at(x - 1, y)
                 above = ramp_at(x, y - 1)
-                if right != ramp or below is None:
+                if edge(right, ramp) or below is None or below == "rgb":
                     t += 1
-                elif left != ramp and above != ramp:
+                elif (left is None or left == "rgb") and above != ramp:
                     t -= 1
             pic.px[y][x] = tone(ramp, t)
     return outline(pic)

@@ -5,7 +5,7 @@ floors, roof, planks) wrap around their edges: noise is periodic and every
 scattered detail is drawn modulo 32, so a grid of copies shows no seam.
 """
 
-from pixelart import (Pic, RAMPS, OUTLINE, tone, fractal_noise, banded, rng_for,
+from pixelart import (Pic, OUTLINE, tone, fractal_noise, banded, rng_for, outline,
                       figure, SIZE)
 
 N = SIZE - 1
@@ -43,7 +43,8 @@ def _free_spot(taken, x, y, r=1):
 # ---------------------------------------------------------------- grass
 
 def grass():
-    pic, rng = _textured("grass", "grass", [(0.16, 3 - 1), (0.66, 1), (0.18, 0)])
+    pic, rng = _textured("grass", "grass", [(0.16, 2), (0.66, 1), (0.18, 0)],
+                         ((4, 0.5), (8, 1.0), (16, 0.6)))
     # a few darker hollows
     deep = tone("grass", 3)
     pic2 = pic.copy()
@@ -81,7 +82,7 @@ def grass():
 
 def water():
     pic, rng = _textured("water", "water", [(0.14, 4), (0.34, 3), (0.36, 2), (0.16, 1)],
-                         ((4, 1.0), (8, 0.6), (16, 0.25)))
+                         ((2, 4, 1.0), (4, 8, 0.7), (8, 16, 0.35)))
     # wave crests: short lit strokes with a dark trough under them
     placed = []
     for _ in range(40):
@@ -178,7 +179,6 @@ def stone():
 def tiles():
     """A plain grey floor tile: lit top and left edges, shaded bottom and right."""
     rng = rng_for("tiles")
-    n = fractal_noise(rng, ((4, 1.0), (8, 0.5)))
     pic = Pic()
     for x, y in _each():
         if x == N or y == N:
@@ -187,13 +187,13 @@ def tiles():
             c = tone("stone", 3)
         elif x == 0 or y == 0:
             c = tone("stone", 1)
-        elif x == 1 or y == 1:
-            c = tone("stone", 1) if n[y][x] < 0.5 else tone("stone", 2)
         else:
             c = tone("stone", 2)
-            if n[y][x] > 0.93:
-                c = tone("stone", 3)
         pic.px[y][x] = c
+    # a few faint pits keep the face from looking flat
+    for _ in range(6):
+        x, y = rng.randrange(3, N - 3), rng.randrange(3, N - 3)
+        pic.set(x, y, tone("stone", 3))
     return pic
 
 
@@ -203,7 +203,6 @@ def block():
     pic = Pic()
     for x, y in _each():
         d = min(x, y, N - x, N - y)
-        lit = x + y < N and (x <= 3 or y <= 3) and (x < N - 3 or y < x) and (y < N - 3 or x < y)
         if d == 0:
             c = tone("stone", 8)
         elif d <= 3:
@@ -219,7 +218,6 @@ def block():
         else:
             c = tone("stone", 5)
         pic.px[y][x] = c
-    del lit
     for _ in range(14):
         x, y = rng.randrange(6, N - 5), rng.randrange(6, N - 5)
         pic.set(x, y, tone("stone", 6 if rng.random() < 0.6 else 4))
@@ -258,25 +256,34 @@ def floor():
 # ---------------------------------------------------------------- roof
 
 def roof():
-    """Brown shingles 8 x 8 with rounded lower corners, rows offset by half a shingle."""
+    """Brown shingles with round lower ends, rows offset by half a shingle.  Each
+    row lies over the one below it, whose tops show dark in the notches."""
     rng = rng_for("roof")
     n = fractal_noise(rng, ((8, 1.0), (16, 0.6)))
+
+    def inside(u, v):
+        return v <= 3.5 or (u - 3.5) ** 2 + (v - 3.5) ** 2 <= 4.2 ** 2
+
     pic = Pic()
     for x, y in _each():
         row = y // 8
         v = y % 8
         u = (x + 4 * (row % 2)) % 8
-        if v == 7 or u == 7 or (v == 6 and u in (0, 6)):
+        if not inside(u, v):
+            # the top of the shingle below, in the shadow of this row
             c = tone("roof", 3)
-        elif v <= 1:
-            c = tone("roof", 2)          # in the shadow of the row above
-        elif u <= 1 and v <= 5:
+        elif (v < 7 and not inside(u, v + 1)) or v == 7 or u == 7 or \
+                (u < 7 and not inside(u + 1, v)) or (u > 0 and not inside(u - 1, v)):
+            c = tone("roof", 3)
+        elif v == 0:
+            c = tone("roof", 2)
+        elif u <= 1 or (u == 2 and v <= 2):
             c = tone("roof", 0)
-        elif u == 6 or v == 6:
+        elif u >= 5 or v >= 6:
             c = tone("roof", 2)
         else:
             c = tone("roof", 1)
-            if n[y][x] > 0.88:
+            if n[y][x] > 0.9:
                 c = tone("roof", 2)
         pic.px[y][x] = c
     return pic
@@ -455,34 +462,66 @@ def altar_key():
 # ---------------------------------------------------------------- gravel and skeleton
 
 def gravel():
-    pic, rng = _textured("gravel", "stone", [(0.2, 4), (0.55, 3), (0.25, 2)],
+    pic, rng = _textured("gravel", "stone", [(0.25, 5), (0.5, 4), (0.25, 3)],
                          ((8, 1.0), (16, 0.8)))
     for _ in range(26):
         x, y = rng.randrange(SIZE), rng.randrange(SIZE)
-        pic.set(x, y, tone("stone", 1), wrap=True)
-        pic.set(x + 1, y, tone("stone", 2), wrap=True)
-        pic.set(x, y + 1, tone("stone", 3), wrap=True)
-        pic.set(x + 1, y + 1, tone("stone", 5), wrap=True)
+        pic.set(x, y, tone("stone", 2), wrap=True)
+        pic.set(x + 1, y, tone("stone", 3), wrap=True)
+        pic.set(x, y + 1, tone("stone", 4), wrap=True)
+        pic.set(x + 1, y + 1, tone("stone", 6), wrap=True)
     return pic
 
 
-SKELETON = [
-    "..BBBB..........................",
-    ".BBBBBB.........................",
-    "BBbBBbBB...b..b..b..b...........",
-    "BBOBBOBBb.BBbBBbBBbBB...........",
-    "BBbBBbBBBBBBBBBBBBBBBBBBBbbBB...",
-    ".BBbbBB...bBBbBBbBBbBBBBBBBBBBBB",
-    "..BbBb....BbbBbbBbbBb....bBB..BB",
-    "...........b..b..b..b...BB.BB...",
-    "........BBBB........BBBB..BB.BB.",
-]
-
-
 def skeleton():
-    pic = gravel()
-    colours = {"B": ("bone", 1), "b": ("bone", 2)}
-    return pic.over(figure([(SKELETON, 0, 12)], colours, 0))
+    """A skeleton on its back, skull to the left, on grey gravel."""
+    bone = Pic()
+    B, b = tone("bone", 1), tone("bone", 2)
+    hi = tone("bone", 0)
+
+    def put(points, c=B):
+        for x, y in points:
+            bone.set(x, y, c)
+
+    skull = [
+        ".BBBBB..",
+        "BBBBOOB.",
+        "BBBBOOBB",
+        "BBBBBBOb",
+        "BBBBOOBB",
+        "BBBBOOB.",
+        ".bBBBB..",
+    ]
+    for j, row in enumerate(skull):
+        for i, ch in enumerate(row):
+            if ch == "B":
+                bone.set(1 + i, 12 + j, B)
+            elif ch == "b":
+                bone.set(1 + i, 12 + j, b)
+            elif ch == "O":
+                bone.set(1 + i, 12 + j, OUTLINE)
+    put([(2, 12), (1, 13), (2, 13)], hi)
+    # spine
+    put([(x, 15) for x in range(9, 23)])
+    put([(x, 15) for x in range(10, 23, 2)], b)
+    # ribs, the gaps between them dark
+    for rx in (11, 13, 15, 17):
+        put([(rx, y) for y in range(11, 20) if y != 15])
+        bone.set(rx - 1, 11, B)
+        bone.set(rx - 1, 19, b)
+    put([(10, y) for y in range(11, 20)], b)
+    # arms: one flung up, one along the side
+    put([(10, 10), (11, 9), (12, 8), (13, 7), (14, 7), (15, 7), (16, 7), (17, 6), (17, 8), (18, 7)])
+    put([(10, 20), (11, 21), (12, 22), (13, 22), (14, 22), (15, 22), (16, 22), (17, 22), (18, 21), (18, 23), (19, 22)])
+    # pelvis
+    put([(20, 12), (21, 12), (19, 13), (20, 13), (21, 13), (22, 13), (19, 14), (22, 14),
+         (19, 16), (22, 16), (19, 17), (20, 17), (21, 17), (22, 17), (20, 18), (21, 18)])
+    # legs, one bent at the knee
+    put([(23, 13), (24, 13), (25, 12), (26, 12), (27, 12), (28, 12), (29, 12), (30, 11), (30, 13)])
+    put([(26, 11)], hi)
+    put([(23, 17), (24, 18), (25, 19), (26, 19), (27, 18), (28, 18), (29, 18), (30, 17), (30, 19)])
+    put([(26, 20)], b)
+    return gravel().over(outline(bone))
 
 
 # ---------------------------------------------------------------- tree and tombstone
@@ -495,8 +534,8 @@ def tree(grass_pic):
         if ((x - 18) / 12.0) ** 2 + ((y - 27) / 3.2) ** 2 <= 1.0:
             pic.px[y][x] = tone("grass", 3)
     crown = Pic()
-    blobs = [(16, 10, 9.5), (8, 13, 6.5), (24, 13, 6.5), (11, 7, 6.0), (21, 7, 6.0),
-             (16, 16, 6.5), (5, 16, 4.0), (27, 16, 4.0)]
+    blobs = [(16, 11, 9.0), (8, 14, 6.5), (24, 14, 6.5), (11, 8, 6.0), (21, 8, 6.0),
+             (16, 17, 6.0), (5, 17, 4.0), (27, 17, 4.0)]
     noise = fractal_noise(rng, ((8, 1.0), (16, 0.7)))
     for x, y in _each():
         best = None
@@ -520,7 +559,6 @@ def tree(grass_pic):
             t = 0 if rel == 0 else 3 if rel >= 2 * half - 1 else 1 if rel < half else 2
             trunk.px[y][x] = tone("wood", t + 1)
     both = trunk.copy().over(crown)
-    from pixelart import outline
     pic.over(outline(both))
     return pic
 
