@@ -1,6 +1,9 @@
 #pragma once
 #include <QImage>
 #include <QWidget>
+#include <array>
+
+#include "world/tile_table.h"
 
 class StatusMenu;
 class ShopFrame;
@@ -22,10 +25,19 @@ public:
     QImage Char, CharL, CharR, CharB;
     // Copies the sprite set of GameState.HeroClass into Char..CharB.
     void pickHeroSprites();
+    // The sprite for a Facing code: 1 CharB, 2 CharR, 3 Char, anything else CharL.
+    const QImage& heroSprite(int facing) const;
+
+    // The tile pictures, in the order of TileHolders; opaque, in the canvas's format.
+    std::array<QImage, TileHolders.size()> tileHolders;
+    // The tile holder of that name; a null image for a name that is not one.
+    const QImage& tileHolder(const char* name) const;
 
     // What is painted, kept until painted over.
     QImage canvas;
     void paintPicture(const QImage& picture, int x, int y);
+    // The same without asking for the screen to be repainted; the caller updates once for many.
+    void blit(const QImage& picture, int x, int y);
 
     // Gives the screen the keyboard focus when it can take it.
     void takeFocus();
@@ -33,4 +45,8 @@ public:
 protected:
     void paintEvent(QPaintEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    void watchKeysOf(QWidget* w);
 };

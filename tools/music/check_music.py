@@ -112,9 +112,9 @@ def tick_to_seconds(tempos, division, tick):
 def analyse_midi(path):
     division, tracks = parse_midi(path)
     tempos, keys, programs, problems = [], set(), {}, []
-    first_on, last_off, track_end = None, 0, 0
+    first_on, last_off, track_end, voice_ends = None, 0, 0, set()
     for events in tracks:
-        sounding = {}
+        sounding, has_notes, end = {}, False, 0
         drum_track = any(e[1] in (0x80, 0x90) and e[2] == 9 for e in events)
         for event in events:
             tick = event[0]
@@ -124,12 +124,16 @@ def analyse_midi(path):
                 elif event[2] == 0x59 and not drum_track:
                     keys.add(bytes(event[3]))
                 elif event[2] == 0x2F:
+                    end = tick
                     track_end = max(track_end, tick)
                 continue
             kind, chan, note, vel = event[1:]
             if kind == 0xC0:
                 programs.setdefault(chan, set()).add(note)
             elif kind == 0x90 and vel > 0:
+                has_notes = True
+                if chan == 9:
+                    programs.setdefault(chan, set())
                 sounding[(chan, note)] = sounding.get((chan, note), 0) + 1
                 first_on = tick if first_on is None else min(first_on, tick)
             elif kind == 0x80 or (kind == 0x90 and vel == 0):
@@ -139,6 +143,11 @@ def analyse_midi(path):
         hung = [k for k, n in sounding.items() if n]
         if hung:
             problems.append('notes never released: %s' % hung)
+        if has_notes:
+            voice_ends.add(end)
+    # A voice that stops early leaves a hole before the loop point.
+    if voice_ends and max(voice_ends) - min(voice_ends) > division // 20:
+        problems.append('voices of unequal length')
     if len({t for _, t in tempos}) > 1:
         problems.append('tempo changes inside the piece')
     if len(keys) > 1:
@@ -174,32 +183,33 @@ def window_rms(samples, channels, rate, start, end):
 
 
 def analyse_audio(path, length):
+    """Renders the file twice in a row, as the game's looping player hears it."""
     wav_path = '/tmp/check_music_%d.wav' % os.getpid()
     subprocess.run(['fluidsynth', '-ni', '-g', '0.6', '-r', '44100', '-F', wav_path,
-                    SOUNDFONT, path], check=True,
+                    SOUNDFONT, path, path], check=True,
                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     with wave.open(wav_path, 'rb') as wav:
         rate, channels = wav.getframerate(), wav.getnchannels()
-        rendered = wav.getnframes() / rate
         samples = array.array('h', wav.readframes(wav.getnframes()))
     os.remove(wav_path)
+    rms = lambda start, end: window_rms(samples, channels, rate, start, end)
     # Longest stretch of silence while the music itself runs, in 0.1 s steps.
     longest = run = 0.0
-    step = 0.1
-    t = 0.0
-    while t < length:
-        if window_rms(samples, channels, rate, t, t + step) < SILENT_RMS:
-            run += step
+    for i in range(int(length / 0.1)):
+        if rms(i * 0.1, (i + 1) * 0.1) < SILENT_RMS:
+            run += 0.1
             longest = max(longest, run)
         else:
             run = 0.0
-        t += step
+    # Quietest 50 ms around the point where the file starts over.
+    seam = min(rms(length + i * 0.05, length + (i + 1) * 0.05) for i in range(-5, 5))
     return {
-        'rendered': rendered,
-        'rms': window_rms(samples, channels, rate, 0, length),
-        'head': window_rms(samples, channels, rate, 0, EDGE),
-        'tail': window_rms(samples, channels, rate, length - EDGE, length),
+        'rms': rms(0, length),
+        'head': rms(0, EDGE),
+        'tail': rms(length - EDGE, length),
+        'seam': seam,
         'longest_silence': longest,
+        'peak': max(max(samples), -min(samples)),
     }
 
 
@@ -216,17 +226,23 @@ def main(args):
                                           '/'.join(map(str, info['bpm'])))
         if render:
             audio = analyse_audio(path, info['length'])
-            line += '  rms %5.0f  head %5.0f  tail %5.0f  gap %.1f s' % (
-                audio['rms'], audio['head'], audio['tail'], audio['longest_silence'])
+            line += '  rms %5.0f  peak %5d  head %5.0f  tail %5.0f  seam %5.0f' % (
+                audio['rms'], audio['peak'], audio['head'], audio['tail'], audio['seam'])
+            if audio['peak'] >= 32767:
+                problems.append('clips at gain 0.6')
             if audio['head'] < SILENT_RMS:
                 problems.append('silent start')
             if audio['tail'] < SILENT_RMS:
                 problems.append('silent end')
+            if audio['seam'] < SILENT_RMS:
+                problems.append('drop-out where the loop starts over')
             if audio['longest_silence'] > EDGE:
                 problems.append('%.1f s of silence inside' % audio['longest_silence'])
         print(line)
         for chan in sorted(info['programs']):
             names = ', '.join(GM_NAMES[p] for p in sorted(info['programs'][chan]))
+            if chan == 9:
+                names = 'percussion'
             print('    ch%-2d %s' % (chan + 1, names))
         for problem in problems:
             print('    PROBLEM: ' + problem)

@@ -3,8 +3,10 @@
 # beside this script. Needs abc2midi (Debian package abcmidi).
 # Safe to run again and from any directory: every file is written afresh
 # through a temporary file, so a failed run never leaves half a MIDI file.
-# Any abc2midi warning stops the build: a bar of the wrong length or voices
-# of unequal length would break the seamless loop the game relies on.
+# Any abc2midi warning fails the build (that piece keeps its old file): a bar
+# of the wrong length or voices of unequal length would break the seamless
+# loop the game relies on. check_music.py renders the results and checks
+# length, loudness and the loop seam.
 set -eu
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -36,7 +38,8 @@ cellar.abc|cellar.mid'
 status=0
 echo "$pieces" | {
     while IFS='|' read -r src out; do
-        if ! abc2midi "$here/$src" -o "$tmp/out.mid" >"$tmp/log" 2>&1 \
+        # -NCOM keeps the ABC comments out of the MIDI files.
+        if ! abc2midi "$here/$src" -NCOM -o "$tmp/out.mid" >"$tmp/log" 2>&1 \
             || grep -qiE 'warning|error' "$tmp/log" || [ ! -s "$tmp/out.mid" ]; then
             echo "make_music.sh: $src failed:" >&2
             grep -iE 'warning|error' "$tmp/log" >&2 || cat "$tmp/log" >&2
