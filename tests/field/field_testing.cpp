@@ -11,6 +11,9 @@ namespace fieldtest {
 void cleanWorld() {
     testing::cleanWorld();
     testing::setMusicRefusal([](const QString&) { return false; });
+    // The world screen first: its creation puts the hero on the start map, so each test sets
+    // its own state after it.
+    world();
 }
 
 Form1& world() { return screens::get<Form1>(); }

@@ -10,7 +10,8 @@
 
 namespace fieldtest {
 
-// A clean world in which music files are never missing, so message boxes are the game's own.
+// A clean world with a new world screen, in which music files are never missing (so message
+// boxes are the game's own).
 void cleanWorld();
 
 Form1& world();

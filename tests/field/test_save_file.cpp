@@ -1,10 +1,13 @@
 // Save files: the bytes written, quoting and refusals, loading from the world menu and from
 // the title, and bad files that change nothing.
 #include <QFile>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "field/save_file.h"
+#include "shell/pictures.h"
+#include "world/tile_table.h"
 #include "field_suites.h"
 #include "field_testing.h"
 #include "shell/game_state.h"
@@ -128,6 +131,23 @@ void loadFromTheTitle(const QString& path) {
     testing::fakeDialogs().answers << path;
     title.LoadSave->click();
     testing::settle();
+}
+
+// Town.wmp: each cell's code follows from its place, and the three boss tiles stand on row 5.
+int townTile(int column, int row, int bossesBeaten) {
+    for (int boss = 0; boss < 3; ++boss)
+        if (column == 10 + boss && row == 5) return boss < bossesBeaten ? 20 : 42 + boss;
+    return (column * 7 + row * 3) % 28 + 1;
+}
+
+QImage asSprite(const QImage& image) { return image.convertToFormat(QImage::Format_ARGB32_Premultiplied); }
+
+// The cell as DrawMap leaves it: the tile, and the hero over it.
+QImage paintedHeroCell(Form1& world, int code, int facing) {
+    QImage cell = world.tileHolder(FullTileTable[code]).copy();
+    QPainter p(&cell);
+    p.drawImage(0, 0, world.heroSprite(facing));
+    return cell;
 }
 
 QByteArray linesOf(const QByteArray& file, int count) {
@@ -302,22 +322,31 @@ private slots:
         QTest::addColumn<bool>("fromTitle");
         QTest::addColumn<int>("heroClass");
         QTest::addColumn<int>("storyStep");
+        QTest::addColumn<QString>("sprites");
         for (bool fromTitle : {false, true}) {
             const char* entry = fromTitle ? "title" : "world menu";
-            QTest::addRow("%s, Magessa", entry) << fromTitle << 1 << 12;
-            QTest::addRow("%s, Prist at a new game", entry) << fromTitle << 2 << 1;
-            QTest::addRow("%s, Thief", entry) << fromTitle << 4 << 19;
-            QTest::addRow("%s, class 0", entry) << fromTitle << 0 << 22;
+            QTest::addRow("%s, Magessa", entry) << fromTitle << 1 << 12 << "Magessa";
+            // The world screen's creation clears the counts of a new game; the load sets them again.
+            QTest::addRow("%s, Prist at a new game", entry) << fromTitle << 2 << 1 << "Prist";
+            QTest::addRow("%s, Thief", entry) << fromTitle << 4 << 19 << "Theif";
+            QTest::addRow("%s, class 0", entry) << fromTitle << 0 << 22 << "Slayer";
         }
     }
     void roundTrip() {
         QFETCH(bool, fromTitle);
         QFETCH(int, heroClass);
         QFETCH(int, storyStep);
+        QFETCH(QString, sprites);
         heroToSave(heroClass, storyStep);
         saveFromTheMenu(at("game.VKS"));
         const QStringList saved = savedValues();
         scramble();
+        GameState.HeroClass = heroClass == 1 ? 2 : 1;  // the world screen shows another class's sprites
+        world().pickHeroSprites();
+        GameState.Facing = 2;
+        for (auto& column : GameState.MapGrid)
+            for (Int16& cell : column) cell = 5;  // the map as play changed it
+        testing::musicNames().clear();
         Form1* before = &world();
         if (fromTitle) {
             screens::close<Form1>();
@@ -330,11 +359,53 @@ private slots:
         Form1* after = screens::find<Form1>();
         QVERIFY(after);
         QVERIFY(after->isVisible());
+        // The saved map, read again from its file, with the bosses of the saved level gone.
+        for (int column = 1; column <= 23; ++column)
+            for (int row = 1; row <= 16; ++row)
+                QCOMPARE(int(GameState.MapGrid[column][row]), townTile(column, row, 2));
+        QVERIFY(testing::musicNames().contains("town.mid"));
+        const QByteArray set = sprites.toLatin1();
+        QCOMPARE(asSprite(after->Char), asSprite(picture("sprites", set + "0")));
+        QCOMPARE(asSprite(after->CharL), asSprite(picture("sprites", set + "1")));
+        QCOMPARE(asSprite(after->CharR), asSprite(picture("sprites", set + "2")));
+        QCOMPARE(asSprite(after->CharB), asSprite(picture("sprites", set + "3")));
+        // Facing is not in the file: a new game's world screen turns the hero up.
+        const int facing = storyStep == 1 && !fromTitle ? 1 : 2;
+        QCOMPARE(int(GameState.Facing), facing);
+        QCOMPARE(after->canvas.copy(17 * 32, 9 * 32, 32, 32),
+                 paintedHeroCell(*after, townTile(17, 9, 2), facing));
         QVERIFY(after->Menu->isHidden());
         if (!fromTitle) QVERIFY(after != before);
         QCOMPARE(testing::fakeDialogs().asked.last().kind, QString("open"));
         QCOMPARE(testing::fakeDialogs().asked.last().text, kFilter);
         QVERIFY(testing::fakeDialogs().messages().isEmpty());
+    }
+
+    // At program start the title's load makes the world screen, on the state of that moment, before
+    // the dialog; a cancel leaves it hidden behind the title, which now offers the way back to it.
+    void titleEntryAtProgramStart() {
+        screens::closeAll();
+        resetGameState();
+        MMenu& title = screens::get<MMenu>();
+        title.show();
+        loadFromTheTitle(QString());
+        QVERIFY(screens::exists<Form1>());
+        QVERIFY(!world().isVisible());
+        QVERIFY(title.isVisible());
+        QVERIFY(!title.ConBut->isHidden());
+        QCOMPARE(GameState.MapPath, QString("Map01.wmp"));
+        QCOMPARE((QList<int>{GameState.HeroX, GameState.HeroY}), (QList<int>{3, 3}));
+
+        heroToSave(3, 1);
+        saveFromTheMenu(at("game.VKS"));
+        world().Menu->hide();
+        world().hide();
+        resetGameState();
+        loadFromTheTitle(at("game.VKS"));
+        QVERIFY(world().isVisible());
+        QCOMPARE(int(GameState.Keys), 10);
+        // No creation ran during this load, so nothing turned the hero.
+        QCOMPARE(int(GameState.Facing), 0);
     }
 
     void loadCancelled_data() {

@@ -143,6 +143,20 @@ private slots:
         QCOMPARE(shown, panel);
     }
 
+    void keysOpenTheMenu_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Esc") << int(Qt::Key_Escape);
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+    }
+    void keysOpenTheMenu() {
+        QFETCH(int, key);
+        makeHero(1, "Ayla");
+        QTest::keyClick(&world(), Qt::Key(key));
+        QVERIFY(menu().isVisibleTo(&world()));
+        QCOMPARE(menu().NAL->text(), QString("Ayla"));
+        QCOMPARE(menu().HPL->text(), QString("HP: 60/60"));
+    }
+
     void statusRewrittenWhileOpen() {
         makeHero(3, "Cade");
         ShowStatus();

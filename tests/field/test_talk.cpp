@@ -103,6 +103,15 @@ private slots:
         QVERIFY(menu().isHidden());
     }
 
+    void spaceActs() {
+        GameState.StoryStep = 1;
+        faceTile(39);
+        QTest::keyClick(&world(), Qt::Key_Space);
+        QVERIFY(talkShown());
+        QVERIFY(nextShown());
+        QCOMPARE(talk().TalkBox->text(), QString("Old Man: So your awake now. You've been out for ten days. How are you feeling?"));
+    }
+
     void healer_data() {
         QTest::addColumn<QList<int>>("before");  // HP MaxHP MP MaxMP
         QTest::addColumn<QList<int>>("after");
