@@ -29,15 +29,17 @@ import title_story  # noqa: E402
 
 NAME = "QUILLONMERE"
 PART = "PART ONE \u2022 THE SHADOW OF HEL"
-CAP_TOP = 7  # top row of the name's capitals, leaving room for its glow
+CAP_TOP = 9  # top row of the name's capitals, leaving room for its glow
+NAME_SIZE = 54
 
 BUTTON_SIZE = 22
 BUTTON_TRACKING = 1
 
 # The menu buttons sit in their frame at these columns.  They are not centred
 # on one line, so each word is placed in its picture so that all five words
-# share one centre line in the frame.
-MENU_AXIS = 155
+# share one centre line in the frame, as near the title's middle as the
+# narrow BEGIN button allows.
+MENU_AXIS = 158
 BUTTONS = [
     ("BeginBut", (89, 31), 112, "BEGIN"),
     ("LoadSave", (179, 30), 64, "LOAD SAVED"),
@@ -75,9 +77,9 @@ def rule(draw, x0, x1, y):
 
 def title_picture():
     img = black((476, 78))
-    fnt = L.font(56)
+    fnt = L.font(NAME_SIZE)
     top, bottom = L.cap_box(fnt)
-    L.centred(img, 238, NAME, 56, tracking=3, depth=2, glow=3, cap_top=CAP_TOP)
+    L.centred(img, 238, NAME, NAME_SIZE, tracking=3, depth=2, glow=3, cap_top=CAP_TOP)
     name_bottom = CAP_TOP + bottom - top
 
     small = L.font(15)
@@ -107,13 +109,15 @@ def class_picture():
     img = black((179, 146))
     for word, cap_top in CLASSES:
         L.letter(img, CLASS_LEFT, cap_top, word, BUTTON_SIZE, tracking=BUTTON_TRACKING)
-    # A small divider under the choice, echoing the one in the title.
+    # A small divider under the choice, echoing the one in the title and as
+    # wide as the longest word.
     d = ImageDraw.Draw(img)
-    y = 116
-    rule(d, 80, 8, y)
-    rule(d, 98, 170, y)
-    diamond(d, 89, y, 4, L.RED)
-    diamond(d, 89, y, 1, L.RIM)
+    width = max(L.text_width(word, L.font(BUTTON_SIZE), BUTTON_TRACKING) for word, _ in CLASSES)
+    mid, y = CLASS_LEFT + width // 2, 112
+    rule(d, mid - 8, CLASS_LEFT, y)
+    rule(d, mid + 8, CLASS_LEFT + width, y)
+    diamond(d, mid, y, 4, L.RED)
+    diamond(d, mid, y, 1, L.RIM)
     return img
 
 
