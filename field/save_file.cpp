@@ -32,7 +32,7 @@ QString capitalised(const char* what) {
     return s;
 }
 
-// What is left to read from here holds something other than blanks and line ends; its first word.
+// The first word still to read from here; nothing when only blanks and line ends are left.
 std::optional<QString> nextWord(FieldReader reader) {
     QString text;
     while (reader.readText(text)) {
