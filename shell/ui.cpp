@@ -45,6 +45,7 @@ QRadioButton* option(QWidget* parent, const char* name, const QString& caption, 
     auto* o = new QRadioButton(caption, parent);
     o->setObjectName(QLatin1String(name));
     o->setGeometry(geometry);
+    o->setBackgroundRole(QPalette::Window);  // an option paints the Button role by default: grey
     paintBlack(o);
     return o;
 }

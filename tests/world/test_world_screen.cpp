@@ -281,7 +281,7 @@ private slots:
         // A frame with a button, made after the screen, as the field menu's frames are.
         auto* frame = new QFrame(&w);
         frame->setGeometry(16, 0, 200, 100);
-        auto* button = new QPushButton("&Quit", frame);
+        auto* button = new QPushButton("&Zap", frame);
         button->setGeometry(10, 10, 80, 25);
         int clicks = 0;
         connect(button, &QPushButton::clicked, this, [&] { ++clicks; });
@@ -302,7 +302,7 @@ private slots:
         QCOMPARE(int(GameState.HeroY), 11);
         QTest::keyClick(button, Qt::Key_B);
         QCOMPARE(testing::fakeDialogs().asked.size(), 1);
-        QTest::keyClick(button, Qt::Key_Q, Qt::AltModifier);
+        QTest::keyClick(button, Qt::Key_Z, Qt::AltModifier);
         QTRY_COMPARE(clicks, 1);  // an access key clicks the button after its short press animation
         QCOMPARE(int(GameState.HeroX), 11);
         w.hide();
