@@ -1,4 +1,5 @@
 // Opening and closing the battle screen.
+#include "shell/ui.h"
 #include "battle/backdrop_table.h"
 #include "battle/battle.h"
 #include "battle/enemy_table.h"
@@ -12,7 +13,7 @@ void StartBattle() {
     // step keeps the first enemy on the screen.
     Form2& battle = screens::get<Form2>();
     if (battle.isVisible()) battle.raise();  // a new window comes up in front by itself
-    battle.showFullScreen();
+    showFullScreenOnDisplay(&battle);
     battle.activateWindow();
 
     if (const BackdropRow* area = findBackdrop(GameState.AreaType)) {

@@ -1,5 +1,6 @@
 // The turns of a battle: the hero acts with one button, the bar then offers one "OK", and the
 // enemy strikes once when it is pressed.
+#include "shell/ui.h"
 #include "battle/battle.h"
 #include "battle/battle_rules.h"
 #include "battle/enemy_table.h"
@@ -100,7 +101,7 @@ void Form2::ReturnToTitleAfterDefeat() {
     PlayMusic(QStringLiteral("title.mid"));
     MMenu& title = screens::get<MMenu>();
     if (title.isHidden())
-        title.showMaximized();  // comes up in front
+        showMaximizedOnDisplay(&title);  // comes up in front
     else
         title.raise();
     title.activateWindow();

@@ -1,3 +1,4 @@
+#include "shell/ui.h"
 #include "field/save_file.h"
 
 #include <QFileInfo>
@@ -48,7 +49,7 @@ std::optional<GameStateRecord> failed(QString* why, const QString& reason) {
 }
 
 void showWorldScreen(Form1& world) {
-    world.showFullScreen();
+    showFullScreenOnDisplay(&world);
     world.raise();
     world.activateWindow();
     world.takeFocus();

@@ -158,7 +158,7 @@ void QuitToTitle() {
     screens::close<Form1>();
     PlayMusic("title.mid");
     MMenu& title = screens::get<MMenu>();
-    title.showMaximized();
+    showMaximizedOnDisplay(&title);
     title.raise();
     title.activateWindow();
     // The world screen is gone, so the title offers no way back to it.

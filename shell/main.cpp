@@ -2,11 +2,12 @@
 
 #include "shell/screens.h"
 #include "shell/title_menu.h"
+#include "shell/ui.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Quillonmere I");
     MMenu& title = screens::get<MMenu>();
-    title.showMaximized();
+    showMaximizedOnDisplay(&title);
     return app.exec();
 }

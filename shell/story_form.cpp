@@ -48,7 +48,7 @@ void StoryForm::keyPressEvent(QKeyEvent* e) {
 namespace {
 StoryForm& openStoryScreen() {
     StoryForm& s = screens::get<StoryForm>();
-    s.showFullScreen();
+    showFullScreenOnDisplay(&s);
     s.raise();
     s.activateWindow();
     s.setFocus();
@@ -57,7 +57,7 @@ StoryForm& openStoryScreen() {
 
 void showWorldScreen() {
     Form1& world = screens::get<Form1>();
-    world.showFullScreen();
+    showFullScreenOnDisplay(&world);
     world.raise();
     world.activateWindow();
     world.takeFocus();

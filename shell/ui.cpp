@@ -4,7 +4,8 @@
 
 QFont msSansSerif(double pointSize, bool bold) {
     QFont f;
-    f.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif")});
+    f.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
+                  QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif")});
     f.setPointSizeF(pointSize);
     f.setBold(bold);
     return f;
@@ -57,4 +58,18 @@ QFrame* frame(QWidget* parent, const char* name, QRect geometry) {
     f->setFrameShape(QFrame::NoFrame);
     paintBlack(f);
     return f;
+}
+
+#include <QGuiApplication>
+#include <QScreen>
+
+void showFullScreenOnDisplay(QWidget* w) {
+    if (QScreen* s = QGuiApplication::primaryScreen()) w->setGeometry(s->geometry());
+    w->showFullScreen();
+}
+
+void showMaximizedOnDisplay(QWidget* w) {
+    if (!w->isVisible())
+        if (QScreen* s = QGuiApplication::primaryScreen()) w->setGeometry(s->availableGeometry());
+    w->showMaximized();
 }

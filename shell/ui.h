@@ -21,3 +21,8 @@ QFrame* frame(QWidget* parent, const char* name, QRect geometry);
 void paintBlack(QWidget* w);
 // A label's text colour.
 void setTextColour(QWidget* w, QColor c);
+
+// Shows a screen over the whole display, or maximised with its title bar. The geometry is set
+// first so that the screen fills the display also where no window manager handles the request.
+void showFullScreenOnDisplay(QWidget* w);
+void showMaximizedOnDisplay(QWidget* w);

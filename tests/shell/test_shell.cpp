@@ -228,7 +228,10 @@ private slots:
         testing::settle();
         QVERIFY(!screens::exists<StoryForm>());
         QCOMPARE(screens::exists<Form1>(), intoTheWorld);
-        QCOMPARE(testing::musicNames().last(), QString("Begin.mid"));
+        // The intro's music, then (into the world) the first map's own.
+        const QStringList music = testing::musicNames();
+        QCOMPARE(music.indexOf("Begin.mid"), 1);
+        QCOMPARE(music.size(), intoTheWorld ? 3 : 2);
         QCOMPARE(GameState.HeroName, QString("Kit"));
         if (!intoTheWorld) QVERIFY(screens::get<MMenu>().Frame2->isVisible());
     }
