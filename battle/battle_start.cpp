@@ -1,5 +1,4 @@
 // Opening and closing the battle screen.
-#include "shell/ui.h"
 #include "battle/backdrop_table.h"
 #include "battle/battle.h"
 #include "battle/enemy_table.h"
@@ -7,6 +6,7 @@
 #include "shell/game_state.h"
 #include "shell/music.h"
 #include "shell/screens.h"
+#include "shell/ui.h"
 
 void StartBattle() {
     // Created (and InitBattle run) only when no battle is open: a second encounter in the same

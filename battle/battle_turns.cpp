@@ -1,6 +1,5 @@
 // The turns of a battle: the hero acts with one button, the bar then offers one "OK", and the
 // enemy strikes once when it is pressed.
-#include "shell/ui.h"
 #include "battle/battle.h"
 #include "battle/battle_rules.h"
 #include "battle/enemy_table.h"
@@ -10,6 +9,7 @@
 #include "shell/screens.h"
 #include "shell/shell.h"
 #include "shell/title_menu.h"
+#include "shell/ui.h"
 #include "world/form1.h"
 #include "world/world.h"
 
