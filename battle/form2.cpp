@@ -1,5 +1,7 @@
 #include "battle/form2.h"
 
+#include <QPainter>
+
 #include "battle/backdrop_table.h"
 #include "battle/enemy_table.h"
 #include "shell/class_table.h"
@@ -18,12 +20,36 @@ QLabel* pictureBox(QWidget* parent, const char* name, QRect geometry) {
     return l;
 }
 
+// HPL and MPL: one line, right-aligned. A text wider than the label ("hP: 110/200" after a
+// Mega Potion, four-digit points) is squeezed across to fit whole, rather than losing its left
+// end or its numbers to a second line that the label is too low to show.
+class PointsLabel : public QLabel {
+public:
+    explicit PointsLabel(QWidget* parent) : QLabel(parent) {}
+
+protected:
+    void paintEvent(QPaintEvent* e) override {
+        const QRect area = contentsRect();
+        const int wide = fontMetrics().horizontalAdvance(text());
+        if (wide <= area.width()) {
+            QLabel::paintEvent(e);
+            return;
+        }
+        QPainter p(this);
+        p.setFont(font());
+        p.setPen(palette().color(foregroundRole()));
+        p.translate(area.right() + 1, area.top());
+        p.scale(qreal(area.width() - 2) / wide, 1.0);  // a pixel clear at the left
+        p.drawText(QRect(-wide, 0, wide, area.height()), int(alignment()), text());
+    }
+};
+
 QLabel* pointsLabel(QWidget* parent, const char* name, QRect geometry, QColor colour) {
-    QLabel* l = label(parent, name, {}, geometry);
+    auto* l = new PointsLabel(parent);
+    l->setObjectName(QLatin1String(name));
+    l->setGeometry(geometry);
     l->setFont(msSansSerif(13.5, true));
     l->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    // One line: a text too long for the label ("HP: 50/60" after a Potion) loses its left end,
-    // not the numbers to a second line that the label is too low to show.
     l->setWordWrap(false);
     l->setAutoFillBackground(false);
     setTextColour(l, colour);

@@ -16,6 +16,20 @@
 
 using namespace battletest;
 
+namespace {
+// Where a label's text leaves its mark, drawn on black.
+QRect inkBounds(QLabel* l) {
+    QImage img(l->size(), QImage::Format_RGB32);
+    img.fill(Qt::black);
+    l->render(&img, {}, {}, QWidget::DrawChildren);
+    QRect ink;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (qMax(qRed(img.pixel(x, y)), qGreen(img.pixel(x, y))) > 96) ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+}  // namespace
+
 class TestBattleScreen : public QObject {
     Q_OBJECT
 private slots:
@@ -297,6 +311,33 @@ private slots:
         Form2& battle = startBattleAgainst(1);
         QCOMPARE(battle.HPL->text(), hpl);
         QCOMPARE(battle.MPL->text(), mpl);
+    }
+
+    // The points are drawn whole on one line, right-aligned: a text wider than the label (the
+    // prefixed labels after an item, four-digit points) keeps its left end on the screen.
+    void pointsAreDrawnWhole_data() {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("short") << "60/60";
+        QTest::newRow("negative") << "-7/100";
+        QTest::newRow("after a Potion") << "HP: 70/100";
+        QTest::newRow("after a Mega Potion") << "hP: 110/200";
+        QTest::newRow("after a Large Relic") << "MP: 100/150";
+        QTest::newRow("four digits") << "9000/9000";
+        QTest::newRow("four digits, prefixed") << "HP: 9000/9000";
+    }
+
+    void pointsAreDrawnWhole() {
+        QFETCH(QString, text);
+        giveHero();
+        Form2& battle = startBattleAgainst(1);
+        for (QLabel* l : {battle.HPL, battle.MPL}) {
+            l->setText(text);
+            const QRect ink = inkBounds(l);
+            QVERIFY2(!ink.isEmpty(), qPrintable(l->objectName()));
+            QVERIFY2(ink.left() > 0, qPrintable(l->objectName() + " loses its left end"));
+            QVERIFY2(ink.right() >= l->width() - 4, qPrintable(l->objectName() + " is not right-aligned"));
+            QVERIFY(ink.bottom() < l->height());
+        }
     }
 
     void backdropAndMusic_data() {
