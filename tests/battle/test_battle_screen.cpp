@@ -7,6 +7,7 @@
 #include "battle/battle.h"
 #include "battle/enemy_table.h"
 #include "battle/form2.h"
+#include "battle/items.h"
 #include "battle_fixture.h"
 #include "platform/rnd.h"
 #include "shell/class_table.h"
@@ -76,6 +77,24 @@ private slots:
         QTest::newRow("CASTbut") << "CASTbut" << "MagicFrm" << QRect(8, 176, 153, 25) << true << "CAST SPELL";
         QTest::newRow("UseIte") << "UseIte" << "InvFram" << QRect(8, 192, 161, 25) << true << "Use Item";
         QTest::newRow("ClosInv") << "ClosInv" << "InvFram" << QRect(200, 192, 25, 25) << true << "X";
+        QTest::newRow("UseL") << "UseL" << "InvFram" << QRect(8, 16, 241, 17) << true << "Your Inventory:";
+        const int itemWidths[9] = {153, 137, 177, 161, 153, 241, 241, 241, 241};
+        for (int i = 0; i < 9; ++i) {
+            const QString name = QString("Item%1").arg(i + 1);
+            QTest::newRow(qPrintable(name)) << name << "InvFram" << QRect(8, 40 + 16 * i, itemWidths[i], 17) << false
+                                            << QString(ItemTable[i].caption);
+        }
+        for (int i = 0; i < 5; ++i) {
+            const QString name = QString("NumIt%1").arg(i);
+            QTest::newRow(qPrintable(name)) << name << "InvFram" << QRect(208, 40 + 16 * i, 41, 17) << true << "";
+        }
+        QTest::newRow("CastL") << "CastL" << "MagicFrm" << QRect(8, 16, 153, 17) << true
+                               << "Preparing to cast.....";
+        for (int i = 0; i < 7; ++i) {
+            const QString name = QString("SpellTC%1").arg(i);
+            QTest::newRow(qPrintable(name)) << name << "MagicFrm" << QRect(8, 40 + 16 * i, 241, 17) << false
+                                            << QString(SpellTable[i].caption);
+        }
     }
 
     // The design state, before the load handler runs.
@@ -105,6 +124,18 @@ private slots:
             QCOMPARE(l->font().pointSizeF(), 13.5);
             QVERIFY(l->alignment().testFlag(Qt::AlignRight));
             QVERIFY(!l->autoFillBackground());
+        }
+        // "MS Sans Serif" wherever the system has it.
+        QList<QWidget*> texts{design.InfoBar, design.HPL, design.MPL, design.InvFram->UseL, design.MagicFrm->CastL};
+        for (QLabel* n : design.InvFram->NumIt) texts << n;
+        for (QRadioButton* o : design.InvFram->Item) texts << o;
+        for (QRadioButton* o : design.MagicFrm->SpellTC) texts << o;
+        for (QWidget* w : texts) {
+            QVERIFY2(w->font().families().value(0) == "MS Sans Serif", qPrintable(w->objectName()));
+            QVERIFY2(w->font().bold(), qPrintable(w->objectName()));
+            if (w != design.HPL && w != design.MPL) QCOMPARE(w->font().pointSizeF(), 9.75);
+            QCOMPARE(w->palette().color(w->foregroundRole()),
+                     w == design.HPL ? QColor(255, 0, 0) : w == design.MPL ? QColor(0, 255, 0) : QColor(Qt::white));
         }
         QCOMPARE(design.HPL->palette().color(QPalette::WindowText), QColor(255, 0, 0));
         QCOMPARE(design.MPL->palette().color(QPalette::WindowText), QColor(0, 255, 0));
