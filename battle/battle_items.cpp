@@ -45,6 +45,7 @@ void Form2::ShowSpellList() {
     if (!MagicFrm->showKnownSpells(GameState.MagicLevel)) {
         dialogs().message(QStringLiteral("You are incapable of magic."), QStringLiteral("Quillonmere"));
         MagicFrm->hide();
+        takeKeyboard();  // back from the message box
     }
 }
 

@@ -14,7 +14,6 @@ void StartBattle() {
     Form2& battle = screens::get<Form2>();
     if (battle.isVisible()) battle.raise();  // a new window comes up in front by itself
     showFullScreenOnDisplay(&battle);
-    battle.activateWindow();
 
     if (const BackdropRow* area = findBackdrop(GameState.AreaType)) {
         battle.BGPic->setPixmap(battle.holder(area->backdrop)->pixmap());
@@ -25,7 +24,8 @@ void StartBattle() {
         battle.BGPic->setPixmap(battle.holder(BossBackdrop.backdrop)->pixmap());
         PlayMusic(BossBackdrop.music);
     }
-    battle.setFocus();
+    // Last, so that the keyboard comes back also after a message box about missing music.
+    battle.takeKeyboard();
 }
 
 void closeBattleScreen() { screens::close<Form2>(); }

@@ -149,6 +149,11 @@ void Form2::showHeroAttack() {
     if (!TimerC->isActive()) TimerC->start();
 }
 
+void Form2::takeKeyboard() {
+    activateWindow();
+    setFocus(Qt::OtherFocusReason);
+}
+
 void Form2::showHitPoints() { HPL->setText(pointsText(GameState.HP, GameState.MaxHP)); }
 
 void Form2::showMagicPoints() { MPL->setText(pointsText(GameState.MP, GameState.MaxMP)); }

@@ -75,6 +75,9 @@ public:
     void ShowSpellList();
     void CastSpell();
 
+    // The battle screen becomes the active window and has the keyboard focus.
+    void takeKeyboard();
+
     // HPL and MPL in the battle's own format: value "/" maximum.
     void showHitPoints();
     void showMagicPoints();

@@ -1,6 +1,7 @@
 #include "battle_fixture.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLabel>
 #include <QTest>
 
@@ -17,6 +18,15 @@ namespace battletest {
 void cleanBattleWorld(const QString& folder) {
     testing::cleanWorld(testing::fixture(folder.isEmpty() ? QStringLiteral("battle") : "battle/" + folder));
     testing::setMusicRefusal([](const QString&) { return false; });
+}
+
+void ModalDialogs::message(const QString& text, const QString& title) {
+    ScriptedDialogs::message(text, title);
+    QWidget box;
+    box.setObjectName("box");
+    box.show();
+    box.activateWindow();
+    QApplication::processEvents();
 }
 
 void giveHero(const Hero& hero) {

@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 
+#include "platform/dialogs.h"
+
 class Form2;
 class QAbstractButton;
 class QLabel;
@@ -15,6 +17,13 @@ namespace battletest {
 // A clean world in fixtures/battle (or a folder below it), where every music file is accepted
 // (so the only message boxes are the battle's own).
 void cleanBattleWorld(const QString& folder = {});
+
+// Scripted dialogs whose message boxes take the keyboard while they are up, as a real modal box
+// does, and leave it with no battle or world screen when they close.
+class ModalDialogs : public ScriptedDialogs {
+public:
+    void message(const QString& text, const QString& title = {}) override;
+};
 
 struct Hero {
     int heroClass = 3;

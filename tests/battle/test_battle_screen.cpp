@@ -441,6 +441,34 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), &battle);
     }
 
+    // The battle screen has the keyboard again after a message box of its own steps.
+    void keyboardAfterAMessageBox_data() {
+        QTest::addColumn<QString>("box");
+        QTest::newRow("the battle's music is missing") << "music";
+        QTest::newRow("a boss's music is missing") << "boss music";
+        QTest::newRow("incapable of magic") << "magic";
+    }
+
+    void keyboardAfterAMessageBox() {
+        QFETCH(QString, box);
+        ModalDialogs modal;
+        setDialogs(&modal);
+        if (box == "music") testing::setMusicRefusal([](const QString& f) { return f == "battle.mid"; });
+        if (box == "boss music") testing::setMusicRefusal([](const QString& f) { return f == "boss.mid"; });
+        giveHero();
+        Form2& battle = startBattleAgainst(box == "boss music" ? 13 : 1);
+        testing::settle();
+        if (box == "magic") {
+            QVERIFY(battle.isActiveWindow());
+            click(battle.Command2);
+            testing::settle();
+        }
+        setDialogs(&testing::fakeDialogs());
+        QCOMPARE(modal.asked.size(), 1);
+        QVERIFY(battle.isActiveWindow());
+        QCOMPARE(QApplication::focusWidget(), &battle);
+    }
+
     void timers() {
         giveHero();
         Form2& battle = startBattleAgainst(4);
