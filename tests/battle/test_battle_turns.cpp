@@ -220,6 +220,39 @@ private slots:
         QCOMPARE(randomDrawCount(), rolls.size());
     }
 
+    // Each state of the bar sets only the buttons its row names and leaves the rest as they were,
+    // from a bar with every button shown and from one with every button hidden.
+    void barStateRows_data() {
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<bool>("allShown");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("HeroTurn, all shown") << "HeroTurn" << true
+                                             << "Command1 Command2 Command3 Command4 WinBut Command6";
+        QTest::newRow("HeroTurn, all hidden") << "HeroTurn" << false << "Command1 Command2 Command3 Command4";
+        QTest::newRow("EnemyPending, all shown") << "EnemyPending" << true << "Command5 WinBut Command6";
+        QTest::newRow("EnemyPending, all hidden") << "EnemyPending" << false << "Command5";
+        QTest::newRow("Won, all shown") << "Won" << true << "Command5 WinBut Command6";
+        QTest::newRow("Won, all hidden") << "Won" << false << "WinBut";
+        QTest::newRow("Defeated, all shown") << "Defeated" << true << "WinBut Command6";
+        QTest::newRow("Defeated, all hidden") << "Defeated" << false << "Command6";
+    }
+
+    void barStateRows() {
+        QFETCH(QString, state);
+        QFETCH(bool, allShown);
+        QFETCH(QString, after);
+        giveHero();
+        Form2& battle = startBattleAgainst(1);
+        for (QPushButton* b : {battle.Command1, battle.Command2, battle.Command3, battle.Command4, battle.Command5,
+                               battle.WinBut, battle.Command6})
+            b->setVisible(allShown);
+        if (state == "HeroTurn")
+            battle.HeroTurn();
+        else
+            enterState(battle, state);
+        QCOMPARE(battletest::commandBar(), after);
+    }
+
     // The commands' access keys press their buttons (the click follows as the button springs
     // back); a hidden command's key presses nothing.
     void accessKeys_data() {
