@@ -360,7 +360,10 @@ private slots:
         QVERIFY(s.beginBut->isVisible());
         QVERIFY(!s.WinButton->isVisible());
         QVERIFY(!s.backgroundPicture().isNull());
-        QTest::keyClick(&s, Qt::Key(key));
+        // The screen itself holds the keyboard, so the key reaches it.
+        QVERIFY(QTest::qWaitForWindowActive(&s));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(&s));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
         testing::settle();
         QVERIFY(!screens::exists<StoryForm>());
         QCOMPARE(screens::exists<Form1>(), intoTheWorld);
@@ -410,6 +413,38 @@ private slots:
         QVERIFY(screens::get<Form1>().isVisible());
     }
 
+    // A world screen that exists is only shown: its load does not run again.
+    void existingWorldIsOnlyShown_data() {
+        QTest::addColumn<bool>("hidden");  // left behind by a cancelled load
+        QTest::addColumn<bool>("byIntro"); // else BACK TO GAME
+        QTest::newRow("BACK TO GAME, world open") << false << false;
+        QTest::newRow("BACK TO GAME, world hidden") << true << false;
+        QTest::newRow("intro, world hidden") << true << true;
+    }
+    void existingWorldIsOnlyShown() {
+        QFETCH(bool, hidden);
+        QFETCH(bool, byIntro);
+        MMenu& m = title();
+        ReturnToWorld();
+        Form1* world = screens::find<Form1>();
+        QVERIFY(world && world->isVisible());
+        QVERIFY(m.ConBut->isVisible());
+        if (hidden) world->hide();
+        if (byIntro) makeHero({1}, "Quin");
+        GameState.HeroX = 9;
+        GameState.Potions = 5;
+        const QStringList musicBefore = testing::musicNames();
+        if (byIntro) click(screens::get<StoryForm>().beginBut);
+        else click(m.ConBut);
+        testing::settle();
+        QCOMPARE(screens::find<Form1>(), world);
+        QVERIFY(world->isVisible());
+        QCOMPARE(int(GameState.HeroX), 9);
+        QCOMPARE(int(GameState.Potions), 5);
+        QCOMPARE(testing::musicNames(), musicBefore);
+        QVERIFY(!screens::exists<StoryForm>());
+    }
+
     void ending_data() {
         QTest::addColumn<bool>("byKey");
         QTest::newRow("X button") << false;
@@ -432,9 +467,11 @@ private slots:
         QCOMPARE(s.backgroundPicture(), QImage("Win.Jpg"));
         QVERIFY(!screens::exists<Form1>());
         QVERIFY(!screens::exists<Form2>());
+        QVERIFY(QTest::qWaitForWindowActive(&s));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(&s));
         QVERIFY(!m.ConBut->isVisible());
         QCOMPARE(testing::musicNames().last(), QString("End.mid"));
-        if (byKey) QTest::keyClick(&s, Qt::Key_Return);
+        if (byKey) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         else click(s.WinButton);
         testing::settle();
         QVERIFY(!screens::exists<StoryForm>());
