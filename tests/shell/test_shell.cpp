@@ -175,7 +175,8 @@ private slots:
         QVERIFY(entry.isVisible());
         QVERIFY(entry.isWindow());
         QCOMPARE(entry.windowTitle(), QString("Enter Name"));
-        QCOMPARE(entry.geometry(), QRect(251, 235, 179, 79));
+        QCOMPARE(entry.pos(), QPoint(251, 235));  // the window's corner, frame included
+        QCOMPARE(entry.size(), QSize(179, 79));
         QVERIFY(!entry.isModal());
         QVERIFY(!(entry.windowFlags() & Qt::FramelessWindowHint));
         QVERIFY(entry.Command1->isDefault());
