@@ -1,9 +1,13 @@
 // The world screen: its load, its look, and the keys that reach HandleWorldKey.
 #include <QApplication>
+#include <QDialog>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "field/status_menu.h"
 #include "shell/game_state.h"
 #include "shell/screens.h"
 #include "shell/shell.h"
@@ -305,6 +309,49 @@ private slots:
         QTest::keyClick(button, Qt::Key_Z, Qt::AltModifier);
         QTRY_COMPARE(clicks, 1);  // an access key clicks the button after its short press animation
         QCOMPARE(int(GameState.HeroX), 11);
+        w.hide();
+    }
+
+    // A window of its own opened over the world (a file dialog, a message box: they take the
+    // active world screen as their parent) keeps its keys: typing a name, Space or Enter on its
+    // button and Esc serve that window, not the world.
+    void keysOfAWindowOverTheWorld_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("right") << int(Qt::Key_Right);
+        QTest::newRow("down") << int(Qt::Key_Down);
+        QTest::newRow("B") << int(Qt::Key_B);
+        QTest::newRow("Space") << int(Qt::Key_Space);
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("Esc") << int(Qt::Key_Escape);
+    }
+    void keysOfAWindowOverTheWorld() {
+        QFETCH(int, key);
+        Form1& w = wt::world();
+        LoadMap("walk.wmp");
+        GameState.HeroX = 10;
+        GameState.HeroY = 10;
+        GameState.Facing = 3;
+        w.showFullScreen();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        auto* dialog = new QDialog(&w);
+        auto* name = new QLineEdit(dialog);
+        auto* ok = new QPushButton("OK", dialog);
+        ok->move(0, 40);
+        int clicks = 0;
+        connect(ok, &QPushButton::clicked, this, [&] { ++clicks; });
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        for (QWidget* target : {static_cast<QWidget*>(name), static_cast<QWidget*>(ok)}) {
+            target->setFocus();
+            QTest::keyClick(target, Qt::Key(key));
+        }
+        QCOMPARE(QPoint(GameState.HeroX, GameState.HeroY), QPoint(10, 10));
+        QCOMPARE(int(GameState.Facing), 3);
+        QVERIFY(testing::fakeDialogs().asked.isEmpty());
+        QVERIFY(w.Menu->isHidden());
+        if (key == Qt::Key_B) QCOMPARE(name->text(), QString("b"));
+        if (key == Qt::Key_Space) QCOMPARE(clicks, 1);
+        delete dialog;
         w.hide();
     }
 
