@@ -1,6 +1,8 @@
 // The world screen: its load, its look, and the keys that reach HandleWorldKey.
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -8,6 +10,7 @@
 #include <QTest>
 
 #include "field/status_menu.h"
+#include "platform/rnd.h"
 #include "shell/game_state.h"
 #include "shell/screens.h"
 #include "shell/shell.h"
@@ -96,6 +99,25 @@ private slots:
         COMPARE_PIXELS(wt::cellImage(3, 3), wt::withSprite(wt::tile("Bgpic"), wt::sprite("Slayer3")));
         QVERIFY(testing::fakeDialogs().asked.isEmpty());
         QCOMPARE(w.canvas.pixel(10, 10) & 0xffffff, 0u);
+    }
+
+    // The first load runs while the screen is still being made: its spots are placed all the same.
+    void startMapSpots() {
+        QTemporaryDir dir;
+        QVERIFY(QFile::copy(testing::fixture("world") + "/spots_a2.wmp", dir.filePath("Map01.wmp")));
+        QDir::setCurrent(dir.path());
+        for (int k = 1; k <= 6; ++k) GameState.EncX[k] = GameState.EncY[k] = 99;
+        // Slot 1 is drawn again off the wall of column 1; the others land on grass at once.
+        queueRandom({wt::rFor(1, 23), wt::rFor(4, 16), wt::rFor(9, 23), wt::rFor(16, 16)});
+        for (int k = 2; k <= 5; ++k) queueRandom({wt::rFor(10 + k, 23), wt::rFor(k, 16)});
+        Form1& w = wt::world();
+        QCOMPARE(randomQueueLeft(), 0);
+        QCOMPARE(QPoint(GameState.EncX[1], GameState.EncY[1]), QPoint(9, 16));
+        for (int k = 2; k <= 5; ++k) QCOMPARE(QPoint(GameState.EncX[k], GameState.EncY[k]), QPoint(10 + k, k));
+        QCOMPARE(int(GameState.EncX[6]), 99);
+        QVERIFY(w.isHidden());
+        COMPARE_PIXELS(wt::cellImage(1, 1), wt::tile("Wall"));
+        COMPARE_PIXELS(wt::cellImage(2, 1), wt::tile("Water"));
     }
 
     void spritesByClass_data() {
