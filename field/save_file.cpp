@@ -89,8 +89,8 @@ std::optional<QByteArray> saveFileBytes(QString* why) {
             case TextForm::None:
                 if (why)
                     *why = capitalised(field.what) +
-                           " cannot be kept in a save file: it has a line break, or a double quote together "
-                           "with a comma or a leading blank.";
+                           " cannot be kept in a save file: it has a line break, or it begins with a double quote, "
+                           "or it has a double quote together with a comma or a leading blank.";
                 return std::nullopt;
             }
         }

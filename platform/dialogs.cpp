@@ -29,8 +29,11 @@ private:
         dlg.setOption(QFileDialog::DontUseNativeDialog);
         dlg.setOption(QFileDialog::DontConfirmOverwrite, false);
         if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return {};
-        // Names inside the working directory stay relative, as the player would type them.
-        return QDir::current().relativeFilePath(dlg.selectedFiles().first());
+        // Names inside the working directory stay relative, as the player would type them;
+        // anything else keeps its full path.
+        const QString chosen = dlg.selectedFiles().first();
+        const QString relative = QDir::current().relativeFilePath(chosen);
+        return relative.startsWith(QLatin1String("..")) ? chosen : relative;
     }
 };
 

@@ -11,8 +11,8 @@
 CharNFrm::CharNFrm() : QWidget(screens::find<MMenu>(), Qt::Dialog) {
     setObjectName("CharNFrm");
     setWindowTitle("Enter Name");
-    setGeometry(251, 235, 179, 79);
     setFixedSize(179, 79);
+    move(251, 235);  // the window's own corner, title bar included, as a window is placed
     Label1 = label(this, "Label1", "Enter Your Name:", {0, 0, 121, 17});
     Text1 = new QLineEdit(this);
     Text1->setObjectName("Text1");

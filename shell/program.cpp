@@ -5,10 +5,14 @@
 
 #include "shell/music.h"
 #include "shell/screens.h"
+#include "shell/title_menu.h"
+#include "shell/ui.h"
 
 namespace {
 std::function<void()> ending;
 }
+
+void StartProgram() { showMaximizedOnDisplay(&screens::get<MMenu>()); }
 
 void setProgramEnding(std::function<void()> e) { ending = std::move(e); }
 

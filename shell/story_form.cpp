@@ -17,6 +17,7 @@ StoryForm::StoryForm() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
     setFocusPolicy(Qt::StrongFocus);
     beginBut = button(this, "beginBut", "X", {776, 0, 17, 17});
     WinButton = button(this, "WinButton", "X", {776, 0, 17, 17});
+    beginBut->setDefault(true);  // looks the part; keyPressEvent gives Enter to it
     // The screen itself keeps the keyboard: Enter leads on from the intro, any other key closes.
     beginBut->setFocusPolicy(Qt::NoFocus);
     WinButton->setFocusPolicy(Qt::NoFocus);

@@ -69,7 +69,11 @@ void showFullScreenOnDisplay(QWidget* w) {
 }
 
 void showMaximizedOnDisplay(QWidget* w) {
+    // move() places the window's frame, so a title bar drawn by a window manager stays on screen.
     if (!w->isVisible())
-        if (QScreen* s = QGuiApplication::primaryScreen()) w->setGeometry(s->availableGeometry());
+        if (QScreen* s = QGuiApplication::primaryScreen()) {
+            w->resize(s->availableGeometry().size());
+            w->move(s->availableGeometry().topLeft());
+        }
     w->showMaximized();
 }

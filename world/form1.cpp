@@ -113,11 +113,13 @@ void Form1::keyPressEvent(QKeyEvent* e) {
 
 // The world's keys go to the world whichever control of the screen holds the focus: Space or
 // Enter on a focused button of a frame steps or talks instead of pressing it. Access keys
-// (Alt + letter) reach their buttons as shortcuts before any key press is sent.
+// (Alt + letter) reach their buttons as shortcuts before any key press is sent. A window of its
+// own that has this screen as its parent (a file dialog, a message box) keeps its keys.
 bool Form1::eventFilter(QObject* watched, QEvent* e) {
     if (e->type() == QEvent::ChildAdded) {
         if (auto* child = qobject_cast<QWidget*>(static_cast<QChildEvent*>(e)->child())) watchKeysOf(child);
-    } else if (e->type() == QEvent::KeyPress && watched != this) {
+    } else if (e->type() == QEvent::KeyPress && watched != this && watched->isWidgetType() &&
+               static_cast<QWidget*>(watched)->window() == this) {
         auto* key = static_cast<QKeyEvent*>(e);
         if (const int16_t code = platformKeyCode(key->key())) {
             HandleWorldKey(code, platformShiftState(key->modifiers()));

@@ -254,8 +254,8 @@ private slots:
             const QString what = mapPath ? "The map's file name" : "The hero's name";
             QCOMPARE(testing::fakeDialogs().messages(),
                      QStringList{"The game was not saved. " + what +
-                                 " cannot be kept in a save file: it has a line break, or a double quote "
-                                 "together with a comma or a leading blank."});
+                                 " cannot be kept in a save file: it has a line break, or it begins with a double "
+                                 "quote, or it has a double quote together with a comma or a leading blank."});
             return;
         }
         QVERIFY(testing::fakeDialogs().messages().isEmpty());

@@ -238,6 +238,7 @@ private slots:
         QTest::newRow("terra root, no cap") << 3 << QList<int>{20, 60, 5, 80, 32765} << QList<int>{20, 60, 5, 80, 32767} << "STL" << "ST: 32767";
         QTest::newRow("terra root") << 3 << QList<int>{20, 60, 5, 80, 5} << QList<int>{20, 60, 5, 80, 15} << "STL" << "ST: 15";
         QTest::newRow("mega potion") << 4 << QList<int>{1, 200, 5, 80, 5} << QList<int>{101, 200, 5, 80, 5} << "HPL" << "hP: 101/200";
+        QTest::newRow("mega potion above MaxHP") << 4 << QList<int>{90, 50, 5, 80, 5} << QList<int>{50, 50, 5, 80, 5} << "HPL" << "hP: 50/50";
         QTest::newRow("mega potion capped") << 4 << QList<int>{150, 200, 5, 80, 5} << QList<int>{200, 200, 5, 80, 5} << "HPL" << "hP: 200/200";
         QTest::newRow("large relic") << 5 << QList<int>{20, 60, 5, 200, 5} << QList<int>{20, 60, 105, 200, 5} << "MPL" << "MP: 105/200";
         QTest::newRow("large relic capped") << 5 << QList<int>{20, 60, 5, 80, 5} << QList<int>{20, 60, 80, 80, 5} << "MPL" << "MP: 80/80";
@@ -373,6 +374,7 @@ private slots:
         QTest::newRow("Cure above MaxHP") << 1 << QList<int>{90, 50, 50, 200, 5} << QList<int>{50, 50, 40, 200, 5} << ready << true;
         QTest::newRow("Heal with MP 50") << 3 << QList<int>{10, 300, 50, 200, 5} << QList<int>{10, 300, 50, 200, 5} << "Not enough MP" << false;
         QTest::newRow("Heal") << 3 << QList<int>{10, 300, 51, 200, 5} << QList<int>{110, 300, 1, 200, 5} << ready << true;
+        QTest::newRow("Heal above MaxHP") << 3 << QList<int>{90, 50, 51, 200, 5} << QList<int>{50, 50, 1, 200, 5} << ready << true;
         QTest::newRow("Might with MP 500") << 6 << QList<int>{10, 300, 500, 900, 5} << QList<int>{10, 300, 500, 900, 5} << "Not enough MP" << false;
         QTest::newRow("Might") << 6 << QList<int>{10, 300, 600, 900, 5} << QList<int>{10, 300, 100, 900, 55} << ready << true;
         QTest::newRow("Might caps HP") << 6 << QList<int>{90, 50, 501, 900, 5} << QList<int>{50, 50, 1, 900, 55} << ready << true;

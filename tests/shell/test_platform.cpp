@@ -1,4 +1,10 @@
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "platform/int16.h"
 #include "platform/rnd.h"
@@ -17,6 +23,10 @@ private slots:
         QTest::newRow("blanks") << QByteArray("  1   -2 30  north.wmp");
         QTest::newRow("print zones") << QByteArray(" 1            -2             30 \r\nnorth.wmp\r\n");
         QTest::newRow("quoted") << QByteArray("1,-2\n30,\"north.wmp\"\n");
+        QTest::newRow("number ends at a comma, blanks after") << QByteArray("1, -2 ,30, north.wmp\r\n");
+        QTest::newRow("line ends alone") << QByteArray("1\n\n-2\r30\rnorth.wmp");
+        QTest::newRow("text right after a number") << QByteArray("1 -2 30 north.wmp\r\n");
+        QTest::newRow("quoted after blanks") << QByteArray("1 -2 30   \"north.wmp\" \r\n");
     }
     void readerLayouts() {
         QFETCH(QByteArray, data);
@@ -41,6 +51,10 @@ private slots:
         QTest::newRow("blanks inside") << QByteArray("  city battle.mid\r\n") << QStringList{"city battle.mid"};
         QTest::newRow("comma in quotes") << QByteArray("\"Smith, John\",x\n") << QStringList{"Smith, John", "x"};
         QTest::newRow("empty line") << QByteArray("\r\nname\r\n") << QStringList{"", "name"};
+        QTest::newRow("line end ends a text") << QByteArray("town map\r\nnext\n") << QStringList{"town map", "next"};
+        QTest::newRow("blank does not end a text") << QByteArray("  Old  Man  ,x\n") << QStringList{"Old  Man  ", "x"};
+        QTest::newRow("quotes keep leading blanks") << QByteArray("\"  a, b\"\r\n") << QStringList{"  a, b"};
+        QTest::newRow("comma at line end") << QByteArray("a,\r\nb\r\n") << QStringList{"a", "", "b"};
     }
     void readerTexts() {
         QFETCH(QByteArray, data);
@@ -93,6 +107,59 @@ private slots:
         QCOMPARE(lines[3], QByteArray("-5 \r"));
     }
 
+    // The worked lines of the save file: where each character stands, counted from column 1.
+    void printZoneColumns_data() {
+        QTest::addColumn<QVariantList>("values");  // ints and texts, in order
+        QTest::addColumn<int>("length");
+        QTest::addColumn<QList<int>>("columns");   // the columns that are not blank
+        QTest::addColumn<QByteArray>("marks");     // what stands in them, in order
+        QTest::newRow("class, step, bosses") << QVariantList{2, 1, 0} << 31 << QList<int>{2, 16, 30} << QByteArray("210");
+        QTest::newRow("place and map") << QVariantList{3, 3, "Map01.wmp"} << 37
+                                       << QList<int>{2, 16, 29, 30, 31, 32, 33, 34, 35, 36, 37} << QByteArray("33Map01.wmp");
+        QTest::newRow("magic") << QVariantList{50, 50, 0, 1} << 45 << QList<int>{2, 3, 16, 17, 30, 44}
+                               << QByteArray("505001");
+        QTest::newRow("negative and widest") << QVariantList{-32768, 32767} << 21
+                                             << QList<int>{1, 2, 3, 4, 5, 6, 16, 17, 18, 19, 20}
+                                             << QByteArray("-3276832767");
+        QTest::newRow("a text alone") << QVariantList{"Hal"} << 3 << QList<int>{1, 2, 3} << QByteArray("Hal");
+        QTest::newRow("an empty text") << QVariantList{""} << 0 << QList<int>{} << QByteArray();
+    }
+    void printZoneColumns() {
+        QFETCH(QVariantList, values);
+        QFETCH(int, length);
+        QFETCH(QList<int>, columns);
+        QFETCH(QByteArray, marks);
+        PrintZoneWriter w;
+        for (const QVariant& v : values) {
+            if (v.typeId() == QMetaType::Int) w.number(v.toInt());
+            else w.text(v.toString());
+        }
+        w.endLine();
+        const QByteArray& line = w.bytes();
+        QVERIFY(line.endsWith("\r\n"));
+        QCOMPARE(line.size() - 2, length);
+        QByteArray expected(length, ' ');
+        for (int i = 0; i < columns.size(); ++i) expected[columns[i] - 1] = marks[i];
+        QCOMPARE(line.left(length), expected);
+    }
+
+    void printZonesReadBack() {
+        PrintZoneWriter w;
+        w.text("Hal").endLine();
+        w.number(2).number(1).number(0).endLine();
+        w.number(3).number(-3).text("city map.wmp").endLine();
+        FieldReader r(w.bytes());
+        QString name, map;
+        Int16 a, b, c, x, y;
+        QVERIFY(r.readText(name));
+        QVERIFY(r.readNumber(a) && r.readNumber(b) && r.readNumber(c));
+        QVERIFY(r.readNumber(x) && r.readNumber(y));
+        QVERIFY(r.readText(map));
+        QCOMPARE(name, QString("Hal"));
+        QCOMPARE(QList<int>({a, b, c, x, y}), QList<int>({2, 1, 0, 3, -3}));
+        QCOMPARE(map, QString("city map.wmp"));
+    }
+
     void saturation() {
         Int16 v = 32000;
         v += 1000;
@@ -112,6 +179,12 @@ private slots:
         QTest::newRow("bottom") << 0.0f << 6 << 1 << 1;
         QTest::newRow("top") << kRndTop << 6 << 1 << 6;
         QTest::newRow("top, large range") << kRndTop << 350 << 50 << 399;
+        QTest::newRow("bottom, from 0") << 0.0f << 10 << 0 << 0;
+        QTest::newRow("top, from 0") << kRndTop << 10 << 0 << 9;
+        QTest::newRow("top, one value") << kRndTop << 1 << 5 << 5;
+        QTest::newRow("just below a step") << 0.49999997f << 2 << 1 << 1;
+        QTest::newRow("on a step") << 0.5f << 2 << 1 << 2;
+        QTest::newRow("top, widest") << kRndTop << 32767 << 1 << 32767;
     }
     void rolls() {
         QFETCH(float, r);
@@ -147,6 +220,67 @@ private slots:
         QVERIFY(!isPlayableMidi(testing::fixture("no-such.mid")));
         QVERIFY(!isPlayableMidi(testing::sourceDir() + "/CMakeLists.txt"));
         QVERIFY(!isPlayableMidi(QString()));
+    }
+
+    // What the FluidSynth player answers at once when it is given a name.
+    void fluidPlayerAnswers_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("a MIDI file") << testing::dataDir() + "/title.mid" << true;
+        QTest::newRow("relative to the working directory") << "Begin.mid" << true;
+        QTest::newRow("missing") << testing::fixture("no-such.mid") << false;
+        QTest::newRow("not MIDI") << testing::dataDir() + "/Begin.Jpg" << false;
+        QTest::newRow("a folder") << testing::dataDir() << false;
+        QTest::newRow("empty name: stops") << QString() << true;
+    }
+    void fluidPlayerAnswers() {
+        QFETCH(QString, file);
+        QFETCH(bool, accepted);
+        QDir::setCurrent(testing::dataDir());
+        FluidMidiPlayer player;
+        QVERIFY(player.setFileName(testing::dataDir() + "/End.mid"));
+        QCOMPARE(player.setFileName(file), accepted);
+        QVERIFY(player.setFileName(testing::dataDir() + "/End.mid"));  // and it takes the next one
+    }
+
+    void unreadableMusicIsRefused() {
+        if (geteuid() == 0) QSKIP("every file is readable for root");
+        QTemporaryDir dir;
+        const QString file = dir.filePath("locked.mid");
+        QVERIFY(QFile::copy(testing::dataDir() + "/title.mid", file));
+        QVERIFY(QFile::setPermissions(file, QFileDevice::Permissions()));
+        FluidMidiPlayer player;
+        QVERIFY(!player.setFileName(file));
+        QVERIFY(!isPlayableMidi(file));
+    }
+
+    // Where the machine has no sound card the player plays silently: no failure, nothing printed.
+    void playerIsQuietWithoutAnAudioDevice() {
+        if (QFileInfo::exists("/dev/snd")) QSKIP("this machine has a sound card");
+        const QByteArray noAudio = qgetenv("QUILLONMERE_NO_AUDIO");
+        qunsetenv("QUILLONMERE_NO_AUDIO");  // let the player look for a device
+        QTemporaryDir dir;
+        const QString log = dir.filePath("stderr.txt");
+        std::fflush(stderr);
+        const int saved = dup(STDERR_FILENO);
+        const int into = ::open(QFile::encodeName(log).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        dup2(into, STDERR_FILENO);
+        ::close(into);
+        bool took = false, stopped = false;
+        {
+            FluidMidiPlayer player;
+            took = player.setFileName(testing::dataDir() + "/title.mid");
+            stopped = player.setFileName(QString());
+        }
+        std::fflush(stderr);
+        dup2(saved, STDERR_FILENO);
+        ::close(saved);
+        if (!noAudio.isNull()) qputenv("QUILLONMERE_NO_AUDIO", noAudio);
+        QVERIFY(took);
+        QVERIFY(stopped);
+        QFile written(log);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(written.readAll(), QByteArray());
     }
 };
 

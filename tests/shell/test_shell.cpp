@@ -1,10 +1,16 @@
+#include <QApplication>
 #include <QLineEdit>
 #include <QTest>
+
+#include "battle/battle.h"
+#include "battle/form2.h"
 
 #include "platform/rnd.h"
 #include "shell/game_state.h"
 #include "shell/music.h"
 #include "shell/name_entry.h"
+#include "shell/pictures.h"
+#include "shell/program.h"
 #include "shell/screens.h"
 #include "shell/shell.h"
 #include "shell/story_form.h"
@@ -48,6 +54,41 @@ private slots:
         QVERIFY(!m.Frame2->isVisible());
     }
 
+    void programStartsOnAMaximisedTitle() {
+        StartProgram();
+        MMenu& m = screens::get<MMenu>();
+        QVERIFY(m.isVisible());
+        QVERIFY(m.isMaximized());
+        // A window of its own with a title bar (and so a taskbar entry), unlike the picture screens.
+        QCOMPARE(m.windowType(), Qt::Window);
+        QVERIFY(!(m.windowFlags() & Qt::FramelessWindowHint));
+        QCOMPARE(m.windowTitle(), QString("Quillonmere I"));
+        QCOMPARE(m.palette().color(QPalette::Window), QColor(Qt::black));
+        QCOMPARE(testing::musicNames(), QStringList{"title.mid"});
+    }
+
+    // Front to back, as the title screen stacks them; each list shares one parent.
+    void controlsStackFrontToBack_data() {
+        QTest::addColumn<QStringList>("frontToBack");
+        QTest::newRow("screen") << QStringList{"Frame2", "Frame1", "Title"};
+        QTest::newRow("class choice") << QStringList{"MagessaBut", "TheifBut", "SlayerBut", "Image6"};
+        QTest::newRow("menu") << QStringList{"LoadSave", "ConBut", "QuitBut", "HelpBut", "BeginBut"};
+    }
+    void controlsStackFrontToBack() {
+        QFETCH(QStringList, frontToBack);
+        MMenu& m = title();
+        QWidget* parent = m.findChild<QWidget*>(frontToBack[0])->parentWidget();
+        qsizetype before = parent->children().size();
+        for (const QString& name : frontToBack) {
+            QWidget* w = m.findChild<QWidget*>(name);
+            QVERIFY(w);
+            QCOMPARE(w->parentWidget(), parent);
+            const qsizetype at = parent->children().indexOf(w);  // children are kept back to front
+            QVERIFY2(at < before, qPrintable(name));
+            before = at;
+        }
+    }
+
     void controlsAtTheirPlaces_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QRect>("geometry");
@@ -84,6 +125,66 @@ private slots:
         QCOMPARE(m.Frame2->childAt(QPoint(60, 30)), static_cast<QWidget*>(m.MagessaBut));
         QCOMPARE(m.Frame2->childAt(QPoint(60, 60)), static_cast<QWidget*>(m.TheifBut));
         QCOMPARE(m.Frame2->childAt(QPoint(60, 95)), static_cast<QWidget*>(m.SlayerBut));
+        // Where MAGESSA's spot and PRIST's meet, MAGESSA lies in front.
+        QCOMPARE(m.Frame2->childAt(QPoint(60, 56)), static_cast<QWidget*>(m.MagessaBut));
+    }
+
+    void titlePicturesAreShown_data() {
+        QTest::addColumn<QString>("name");
+        for (const char* n : {"BeginBut", "LoadSave", "ConBut", "HelpBut", "QuitBut"}) QTest::newRow(n) << QString(n);
+    }
+    void titlePicturesAreShown() {
+        QFETCH(QString, name);
+        auto* b = title().findChild<QPushButton*>(name);
+        QVERIFY(b);
+        const QImage shown = b->icon().pixmap(b->size()).toImage();
+        const QImage own = picture("title", qPrintable(name));
+        QVERIFY(!own.isNull());
+        QCOMPARE(shown.size(), b->size());
+        QCOMPARE(shown.convertToFormat(QImage::Format_RGB32), own.convertToFormat(QImage::Format_RGB32));
+        QVERIFY(b->isFlat());
+    }
+
+    void nameEntryControls_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("geometry");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("Label1") << "Label1" << QRect(0, 0, 121, 17) << "Enter Your Name:";
+        QTest::newRow("Text1") << "Text1" << QRect(0, 24, 177, 19) << "";
+        QTest::newRow("Command1") << "Command1" << QRect(56, 48, 65, 25) << "OK";
+    }
+    void nameEntryControls() {
+        QFETCH(QString, name);
+        QFETCH(QRect, geometry);
+        QFETCH(QString, caption);
+        MMenu& m = title();
+        click(m.BeginBut);
+        click(m.MagessaBut);
+        CharNFrm& entry = screens::get<CharNFrm>();
+        QWidget* w = entry.findChild<QWidget*>(name);
+        QVERIFY(w);
+        QCOMPARE(w->geometry(), geometry);
+        QCOMPARE(w->property("text").toString(), caption);
+    }
+
+    void nameEntryIsASmallModelessWindow() {
+        MMenu& m = title();
+        click(m.BeginBut);
+        click(m.TheifBut);
+        CharNFrm& entry = screens::get<CharNFrm>();
+        QVERIFY(entry.isVisible());
+        QVERIFY(entry.isWindow());
+        QCOMPARE(entry.windowTitle(), QString("Enter Name"));
+        QCOMPARE(entry.pos(), QPoint(251, 235));  // the window's corner, frame included
+        QCOMPARE(entry.size(), QSize(179, 79));
+        QVERIFY(!entry.isModal());
+        QVERIFY(!(entry.windowFlags() & Qt::FramelessWindowHint));
+        QVERIFY(entry.Command1->isDefault());
+        QVERIFY(QTest::qWaitForWindowActive(&entry));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(entry.Text1));
+        // Typing goes into the text box straight away.
+        QTest::keyClicks(QApplication::focusWidget(), "Nia");
+        QCOMPARE(entry.Text1->text(), QString("Nia"));
     }
 
     void presets_data() {
@@ -143,17 +244,31 @@ private slots:
         QCOMPARE(entry->Text1->text(), QString("Hal"));
         QCOMPARE(int(GameState.HeroClass), 3);
         QCOMPARE(int(GameState.MagicLevel), 2);
+        QVERIFY(entry->isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(entry));
     }
 
+    // Enter anywhere in the window presses OK.
+    void enterConfirmsTheName_data() {
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<int>("key");
+        QTest::newRow("text box, Return") << "Text1" << int(Qt::Key_Return);
+        QTest::newRow("text box, keypad Enter") << "Text1" << int(Qt::Key_Enter);
+        QTest::newRow("OK button") << "Command1" << int(Qt::Key_Return);
+        QTest::newRow("label") << "Label1" << int(Qt::Key_Return);
+    }
     void enterConfirmsTheName() {
+        QFETCH(QString, where);
+        QFETCH(int, key);
         MMenu& m = title();
         click(m.BeginBut);
         click(m.TheifBut);
         CharNFrm& entry = screens::get<CharNFrm>();
         QTest::keyClicks(entry.Text1, "Ivo");
-        QTest::keyClick(entry.Text1, Qt::Key_Return);
+        QTest::keyClick(entry.findChild<QWidget*>(where), Qt::Key(key));
         QCOMPARE(GameState.HeroName, QString("Ivo"));
         QVERIFY(screens::exists<StoryForm>());
+        QVERIFY(!screens::exists<CharNFrm>());
     }
 
     void closingTheNameEntryChangesNothing() {
@@ -197,6 +312,25 @@ private slots:
         QVERIFY(testing::fakeDialogs().asked.isEmpty());
     }
 
+    void noPlayerIsToldLikeAMissingFile() {
+        setMidiPlayerFactory([] { return std::unique_ptr<MidiPlayer>(); });
+        PlayMusic("title.mid");
+        QCOMPARE(testing::fakeDialogs().messages(), QStringList{"Music is Missing!!!!!! $%#@%$@%$!"});
+        QCOMPARE(testing::fakeDialogs().asked[0].title, QString("VELK"));
+        QCOMPARE(GameState.CurMusic, QString("title.mid"));
+        PlayMusic("Title.mid");
+        QCOMPARE(testing::fakeDialogs().asked.size(), 1);
+    }
+
+    void introOpensAlsoWhenItsMusicIsMissing() {
+        testing::setMusicRefusal([](const QString& n) { return n == "Begin.mid"; });
+        makeHero({1}, "Oli");
+        QCOMPARE(testing::fakeDialogs().messages(), QStringList{"Music is Missing!!!!!! $%#@%$@%$!"});
+        QVERIFY(screens::exists<StoryForm>());
+        QVERIFY(screens::get<StoryForm>().beginBut->isVisible());
+        QVERIFY(!screens::exists<CharNFrm>());
+    }
+
     void missingMusicIsToldOnce() {
         testing::setMusicRefusal([](const QString& n) { return !isPlayableMidi(n); });
         PlayMusic("no such piece.mid");
@@ -215,6 +349,9 @@ private slots:
         QTest::newRow("Space") << int(Qt::Key_Space) << false;
         QTest::newRow("Escape") << int(Qt::Key_Escape) << false;
         QTest::newRow("a letter") << int(Qt::Key_Q) << false;
+        QTest::newRow("Tab") << int(Qt::Key_Tab) << false;
+        QTest::newRow("an arrow") << int(Qt::Key_Right) << false;
+        QTest::newRow("Shift") << int(Qt::Key_Shift) << false;
     }
     void introKeys() {
         QFETCH(int, key);
@@ -224,7 +361,10 @@ private slots:
         QVERIFY(s.beginBut->isVisible());
         QVERIFY(!s.WinButton->isVisible());
         QVERIFY(!s.backgroundPicture().isNull());
-        QTest::keyClick(&s, Qt::Key(key));
+        // The screen itself holds the keyboard, so the key reaches it.
+        QVERIFY(QTest::qWaitForWindowActive(&s));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(&s));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
         testing::settle();
         QVERIFY(!screens::exists<StoryForm>());
         QCOMPARE(screens::exists<Form1>(), intoTheWorld);
@@ -236,6 +376,35 @@ private slots:
         if (!intoTheWorld) QVERIFY(screens::get<MMenu>().Frame2->isVisible());
     }
 
+    void storyScreenAsCreated() {
+        StoryForm& s = screens::get<StoryForm>();
+        QVERIFY(s.windowFlags() & Qt::FramelessWindowHint);
+        QCOMPARE(s.windowType(), Qt::Tool);  // no taskbar entry
+        QCOMPARE(s.palette().color(QPalette::Window), QColor(Qt::black));
+        QCOMPARE(s.palette().color(QPalette::WindowText), QColor(Qt::white));
+        QVERIFY(s.backgroundPicture().isNull());
+        for (QPushButton* b : {s.beginBut, s.WinButton}) {
+            QCOMPARE(b->geometry(), QRect(776, 0, 17, 17));
+            QCOMPARE(b->text(), QString("X"));
+            QVERIFY(b->isHidden());
+        }
+        QVERIFY(s.beginBut->isDefault());
+        QVERIFY(!s.WinButton->isDefault());
+    }
+
+    void introPictureFromTheTopLeft() {
+        makeHero({1}, "Pia");
+        StoryForm& s = screens::get<StoryForm>();
+        s.resize(1024, 768);
+        const QImage own("Begin.Jpg");
+        QVERIFY(!own.isNull());
+        QCOMPARE(s.backgroundPicture(), own);
+        const QImage shown = s.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(shown.pixel(400, 300), own.convertToFormat(QImage::Format_RGB32).pixel(400, 300));
+        QCOMPARE(QColor(shown.pixel(own.width() + 10, 10)), QColor(Qt::black));
+        QCOMPARE(QColor(shown.pixel(10, own.height() + 10)), QColor(Qt::black));
+    }
+
     void introButtonLeadsIntoTheWorld() {
         makeHero({2}, "Lu");
         click(screens::get<StoryForm>().beginBut);
@@ -243,6 +412,38 @@ private slots:
         QVERIFY(!screens::exists<StoryForm>());
         QVERIFY(screens::exists<Form1>());
         QVERIFY(screens::get<Form1>().isVisible());
+    }
+
+    // A world screen that exists is only shown: its load does not run again.
+    void existingWorldIsOnlyShown_data() {
+        QTest::addColumn<bool>("hidden");  // left behind by a cancelled load
+        QTest::addColumn<bool>("byIntro"); // else BACK TO GAME
+        QTest::newRow("BACK TO GAME, world open") << false << false;
+        QTest::newRow("BACK TO GAME, world hidden") << true << false;
+        QTest::newRow("intro, world hidden") << true << true;
+    }
+    void existingWorldIsOnlyShown() {
+        QFETCH(bool, hidden);
+        QFETCH(bool, byIntro);
+        MMenu& m = title();
+        ReturnToWorld();
+        Form1* world = screens::find<Form1>();
+        QVERIFY(world && world->isVisible());
+        QVERIFY(m.ConBut->isVisible());
+        if (hidden) world->hide();
+        if (byIntro) makeHero({1}, "Quin");
+        GameState.HeroX = 9;
+        GameState.Potions = 5;
+        const QStringList musicBefore = testing::musicNames();
+        if (byIntro) click(screens::get<StoryForm>().beginBut);
+        else click(m.ConBut);
+        testing::settle();
+        QCOMPARE(screens::find<Form1>(), world);
+        QVERIFY(world->isVisible());
+        QCOMPARE(int(GameState.HeroX), 9);
+        QCOMPARE(int(GameState.Potions), 5);
+        QCOMPARE(testing::musicNames(), musicBefore);
+        QVERIFY(!screens::exists<StoryForm>());
     }
 
     void ending_data() {
@@ -256,20 +457,30 @@ private slots:
         ReturnToWorld();
         QVERIFY(m.ConBut->isVisible() || screens::exists<Form1>());
         m.ConBut->show();
+        GameState.EnemyID = 16;
+        StartBattle();
+        QVERIFY(screens::exists<Form2>());
         ShowEnding();
         testing::settle();
         StoryForm& s = screens::get<StoryForm>();
         QVERIFY(s.WinButton->isVisible());
         QVERIFY(!s.beginBut->isVisible());
+        QCOMPARE(s.backgroundPicture(), QImage("Win.Jpg"));
         QVERIFY(!screens::exists<Form1>());
+        QVERIFY(!screens::exists<Form2>());
+        QVERIFY(QTest::qWaitForWindowActive(&s));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(&s));
         QVERIFY(!m.ConBut->isVisible());
         QCOMPARE(testing::musicNames().last(), QString("End.mid"));
-        if (byKey) QTest::keyClick(&s, Qt::Key_Return);
+        if (byKey) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         else click(s.WinButton);
         testing::settle();
         QVERIFY(!screens::exists<StoryForm>());
         QVERIFY(!screens::exists<Form1>());
         QCOMPARE(GameState.CurMusic, QString("End.mid"));
+        QCOMPARE(testing::musicNames().last(), QString("End.mid"));
+        QVERIFY(m.Frame1->isVisible() && !m.Frame2->isVisible() && !m.ConBut->isVisible());
+        QCOMPARE(testing::programEnds(), 0);
     }
 
     void missingPictureShowsBlackAndGoesOn() {

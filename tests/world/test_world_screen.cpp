@@ -1,9 +1,16 @@
 // The world screen: its load, its look, and the keys that reach HandleWorldKey.
 #include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "field/status_menu.h"
+#include "platform/rnd.h"
 #include "shell/game_state.h"
 #include "shell/screens.h"
 #include "shell/shell.h"
@@ -92,6 +99,25 @@ private slots:
         COMPARE_PIXELS(wt::cellImage(3, 3), wt::withSprite(wt::tile("Bgpic"), wt::sprite("Slayer3")));
         QVERIFY(testing::fakeDialogs().asked.isEmpty());
         QCOMPARE(w.canvas.pixel(10, 10) & 0xffffff, 0u);
+    }
+
+    // The first load runs while the screen is still being made: its spots are placed all the same.
+    void startMapSpots() {
+        QTemporaryDir dir;
+        QVERIFY(QFile::copy(testing::fixture("world") + "/spots_a2.wmp", dir.filePath("Map01.wmp")));
+        QDir::setCurrent(dir.path());
+        for (int k = 1; k <= 6; ++k) GameState.EncX[k] = GameState.EncY[k] = 99;
+        // Slot 1 is drawn again off the wall of column 1; the others land on grass at once.
+        queueRandom({wt::rFor(1, 23), wt::rFor(4, 16), wt::rFor(9, 23), wt::rFor(16, 16)});
+        for (int k = 2; k <= 5; ++k) queueRandom({wt::rFor(10 + k, 23), wt::rFor(k, 16)});
+        Form1& w = wt::world();
+        QCOMPARE(randomQueueLeft(), 0);
+        QCOMPARE(QPoint(GameState.EncX[1], GameState.EncY[1]), QPoint(9, 16));
+        for (int k = 2; k <= 5; ++k) QCOMPARE(QPoint(GameState.EncX[k], GameState.EncY[k]), QPoint(10 + k, k));
+        QCOMPARE(int(GameState.EncX[6]), 99);
+        QVERIFY(w.isHidden());
+        COMPARE_PIXELS(wt::cellImage(1, 1), wt::tile("Wall"));
+        COMPARE_PIXELS(wt::cellImage(2, 1), wt::tile("Water"));
     }
 
     void spritesByClass_data() {
@@ -305,6 +331,49 @@ private slots:
         QTest::keyClick(button, Qt::Key_Z, Qt::AltModifier);
         QTRY_COMPARE(clicks, 1);  // an access key clicks the button after its short press animation
         QCOMPARE(int(GameState.HeroX), 11);
+        w.hide();
+    }
+
+    // A window of its own opened over the world (a file dialog, a message box: they take the
+    // active world screen as their parent) keeps its keys: typing a name, Space or Enter on its
+    // button and Esc serve that window, not the world.
+    void keysOfAWindowOverTheWorld_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("right") << int(Qt::Key_Right);
+        QTest::newRow("down") << int(Qt::Key_Down);
+        QTest::newRow("B") << int(Qt::Key_B);
+        QTest::newRow("Space") << int(Qt::Key_Space);
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("Esc") << int(Qt::Key_Escape);
+    }
+    void keysOfAWindowOverTheWorld() {
+        QFETCH(int, key);
+        Form1& w = wt::world();
+        LoadMap("walk.wmp");
+        GameState.HeroX = 10;
+        GameState.HeroY = 10;
+        GameState.Facing = 3;
+        w.showFullScreen();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        auto* dialog = new QDialog(&w);
+        auto* name = new QLineEdit(dialog);
+        auto* ok = new QPushButton("OK", dialog);
+        ok->move(0, 40);
+        int clicks = 0;
+        connect(ok, &QPushButton::clicked, this, [&] { ++clicks; });
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        for (QWidget* target : {static_cast<QWidget*>(name), static_cast<QWidget*>(ok)}) {
+            target->setFocus();
+            QTest::keyClick(target, Qt::Key(key));
+        }
+        QCOMPARE(QPoint(GameState.HeroX, GameState.HeroY), QPoint(10, 10));
+        QCOMPARE(int(GameState.Facing), 3);
+        QVERIFY(testing::fakeDialogs().asked.isEmpty());
+        QVERIFY(w.Menu->isHidden());
+        if (key == Qt::Key_B) QCOMPARE(name->text(), QString("b"));
+        if (key == Qt::Key_Space) QCOMPARE(clicks, 1);
+        delete dialog;
         w.hide();
     }
 
