@@ -137,6 +137,27 @@ private slots:
         QCOMPARE(battle.InvFram->UseL->text(), QString("You can't use that now."));
     }
 
+    // The prefixed labels stay until they are next written in the battle's own format: the
+    // enemy's blow writes HPL back and leaves MPL as the relic left it.
+    void prefixedLabelsUntilWrittenAgain() {
+        Hero hero;
+        hero.hp = 10;
+        hero.maxHp = 200;
+        hero.mp = 0;
+        hero.maxMp = 150;
+        giveHero(hero);
+        ownEveryItem(1);
+        Form2& battle = startBattleAgainst(1);
+        useItemIn(battle, 5);
+        useItemIn(battle, 4);
+        QCOMPARE(battle.HPL->text(), QString("hP: 110/200"));
+        QCOMPARE(battle.MPL->text(), QString("MP: 100/150"));
+        queueRandom({0.0f});
+        QVERIFY(clickOk(battle));
+        QCOMPARE(battle.HPL->text(), QString("109/200"));
+        QCOMPARE(battle.MPL->text(), QString("MP: 100/150"));
+    }
+
     // The last Potion spent: its option stays, and pressing again does nothing, without a word.
     void spentItemIsSilent() {
         Hero hero;
