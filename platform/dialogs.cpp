@@ -4,16 +4,34 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPointer>
 
 namespace {
+// A modal box takes the keyboard; afterwards the window and control that had it get it back,
+// also where no window manager hands the focus back by itself.
+class FocusReturn {
+public:
+    FocusReturn() : window_(QApplication::activeWindow()), focus_(QApplication::focusWidget()) {}
+    ~FocusReturn() {
+        if (window_) window_->activateWindow();
+        if (focus_) focus_->setFocus();
+    }
+
+private:
+    QPointer<QWidget> window_;
+    QPointer<QWidget> focus_;
+};
+
 class RealDialogs : public Dialogs {
 public:
     void message(const QString& text, const QString& title) override {
+        FocusReturn back;
         QMessageBox box(QMessageBox::NoIcon, title.isEmpty() ? kAppTitle : title, text, QMessageBox::Ok,
                         QApplication::activeWindow());
         box.exec();
     }
     bool question(const QString& text, const QString& title) override {
+        FocusReturn back;
         QMessageBox box(QMessageBox::Question, title.isEmpty() ? kAppTitle : title, text,
                         QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
         return box.exec() == QMessageBox::Yes;
@@ -23,6 +41,7 @@ public:
 
 private:
     static QString run(const QString& filter, QFileDialog::AcceptMode mode) {
+        FocusReturn back;
         QFileDialog dlg(QApplication::activeWindow(), {}, QDir::currentPath(), toolkitFilter(filter));
         dlg.setAcceptMode(mode);
         dlg.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
