@@ -85,12 +85,7 @@ private slots:
         QFETCH(QString, hpl);
         QFETCH(QString, mpl);
         QFETCH(QString, numbers);
-        Hero hero;
-        hero.hp = hp;
-        hero.maxHp = maxHp;
-        hero.mp = mp;
-        hero.maxMp = maxMp;
-        giveHero(hero);
+        giveHero({.hp = hp, .maxHp = maxHp, .mp = mp, .maxMp = maxMp});
         ownEveryItem(3);
         Form2& battle = startBattleAgainst(9);
         useItemIn(battle, row);

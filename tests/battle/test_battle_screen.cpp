@@ -333,12 +333,7 @@ private slots:
         QFETCH(int, maxMp);
         QFETCH(QString, hpl);
         QFETCH(QString, mpl);
-        Hero hero;
-        hero.hp = hp;
-        hero.maxHp = maxHp;
-        hero.mp = mp;
-        hero.maxMp = maxMp;
-        giveHero(hero);
+        giveHero({.hp = hp, .maxHp = maxHp, .mp = mp, .maxMp = maxMp});
         Form2& battle = startBattleAgainst(1);
         QCOMPARE(battle.HPL->text(), hpl);
         QCOMPARE(battle.MPL->text(), mpl);
