@@ -405,7 +405,7 @@ private slots:
         QVERIFY(testing::musicNames().isEmpty());
     }
 
-    // Two encounter spots on one cell: the second call finds the screen open.
+    // StartBattle while a battle is open (a step no longer does this): the screen stays as it is.
     void secondStartKeepsTheFirstEnemy() {
         Hero hero;
         hero.hp = 500;
