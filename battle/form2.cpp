@@ -87,6 +87,8 @@ Form2::Form2() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
     WinBut->hide();
     Command5->hide();
     Command6->hide();
+    // Outside a dialog a button takes Enter only when it is auto-default; Space it always takes.
+    for (QPushButton* b : commandBar()) b->setAutoDefault(true);
 
     MagicFrm = new ::MagicFrm(this, "Command7");
     MagicFrm->setGeometry(232, 96, 257, 209);
@@ -149,8 +151,24 @@ void Form2::showHeroAttack() {
     if (!TimerC->isActive()) TimerC->start();
 }
 
+std::array<QPushButton*, 7> Form2::commandBar() const {
+    // The "OK" buttons front to back, as a click on their spot finds them.
+    return {Command1, Command2, Command3, Command4, Command6, Command5, WinBut};
+}
+
+void Form2::focusCommand(QPushButton* first) {
+    // A hidden button drops the focus; the first one the bar now shows takes it, so that Enter
+    // or Space presses it.
+    first->setFocus(Qt::OtherFocusReason);
+}
+
 void Form2::takeKeyboard() {
     activateWindow();
+    for (QPushButton* b : commandBar())
+        if (!b->isHidden()) {
+            focusCommand(b);
+            return;
+        }
     setFocus(Qt::OtherFocusReason);
 }
 
@@ -183,6 +201,7 @@ void Form2::HeroTurn() {
     Command2->show();
     Command3->show();
     Command4->show();
+    focusCommand(Command1);
 }
 
 void Form2::EnemyPending() {
@@ -191,6 +210,7 @@ void Form2::EnemyPending() {
     Command3->hide();
     Command4->hide();
     Command5->show();
+    focusCommand(Command5);
 }
 
 void Form2::Won() {
@@ -199,6 +219,7 @@ void Form2::Won() {
     Command3->hide();
     Command4->hide();
     WinBut->show();
+    focusCommand(WinBut);
 }
 
 void Form2::Defeated() {
@@ -208,4 +229,5 @@ void Form2::Defeated() {
     Command4->hide();
     Command5->hide();
     Command6->show();
+    focusCommand(Command6);
 }

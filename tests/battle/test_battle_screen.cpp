@@ -433,7 +433,7 @@ private slots:
         Form2& battle = startBattleAgainst(1);
         testing::settle();  // activation arrives as an event
         QVERIFY(battle.isActiveWindow());
-        QCOMPARE(QApplication::focusWidget(), &battle);
+        QCOMPARE(QApplication::focusWidget(), battle.Command1);  // Enter or Space attacks
     }
 
     // The battle screen has the keyboard again after a message box of its own steps.
@@ -461,7 +461,7 @@ private slots:
         setDialogs(&testing::fakeDialogs());
         QCOMPARE(modal.asked.size(), 1);
         QVERIFY(battle.isActiveWindow());
-        QCOMPARE(QApplication::focusWidget(), &battle);
+        QCOMPARE(QApplication::focusWidget(), battle.Command1);
     }
 
     void timers() {
