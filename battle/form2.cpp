@@ -121,6 +121,10 @@ Form2::Form2() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
 
     BGPic->setPixmap(holder(kDesignBackdrop)->pixmap());
 
+    // The screen holds the keyboard itself until the bar first changes, also when it becomes
+    // the active window before StartBattle gives it the keyboard (under a message box).
+    setFocus(Qt::OtherFocusReason);
+
     connect(Command1, &QPushButton::clicked, this, &Form2::AttackCommand);
     connect(Command2, &QPushButton::clicked, this, &Form2::ShowSpellList);
     connect(Command3, &QPushButton::clicked, this, &Form2::ShowInventory);
@@ -152,8 +156,7 @@ void Form2::showHeroAttack() {
 }
 
 std::array<QPushButton*, 7> Form2::commandBar() const {
-    // The "OK" buttons front to back, as a click on their spot finds them.
-    return {Command1, Command2, Command3, Command4, Command6, Command5, WinBut};
+    return {Command1, Command2, Command3, Command4, Command5, WinBut, Command6};
 }
 
 void Form2::focusCommand(QPushButton* first) {
@@ -164,12 +167,10 @@ void Form2::focusCommand(QPushButton* first) {
 
 void Form2::takeKeyboard() {
     activateWindow();
-    for (QPushButton* b : commandBar())
-        if (!b->isHidden()) {
-            focusCommand(b);
-            return;
-        }
-    setFocus(Qt::OtherFocusReason);
+    // A button that had the keyboard keeps it (back from a message box). A screen just opened
+    // holds it itself, so that an arrow key still held from the map moves nothing here.
+    const QWidget* had = focusWidget();
+    if (!had || !had->isVisible()) setFocus(Qt::OtherFocusReason);
 }
 
 void Form2::showHitPoints() { HPL->setText(pointsText(GameState.HP, GameState.MaxHP)); }

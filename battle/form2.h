@@ -77,8 +77,8 @@ public:
     void ShowSpellList();
     void CastSpell();
 
-    // The battle screen becomes the active window, and the first button its command bar shows
-    // has the keyboard focus.
+    // The battle screen becomes the active window and has the keyboard focus: the button of
+    // the screen that had it, or else the screen itself.
     void takeKeyboard();
 
     // HPL and MPL in the battle's own format: value "/" maximum.

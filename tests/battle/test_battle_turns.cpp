@@ -319,7 +319,8 @@ private slots:
         QTest::addColumn<QString>("after");
         const int enter = Qt::Key_Return, space = Qt::Key_Space;
         const QString heroTurn = "Command1 Command2 Command3 Command4";
-        QTest::newRow("battle start, Space attacks") << "start" << space << "Command1" << "Command5";
+        // A new screen holds the keyboard itself: a key still held from the map presses nothing.
+        QTest::newRow("battle start, Space presses nothing") << "start" << space << "Form2" << heroTurn;
         QTest::newRow("after an attack") << "attack" << enter << "Command5" << heroTurn;
         QTest::newRow("after an item") << "item" << space << "Command5" << heroTurn;
         QTest::newRow("after a spell") << "spell" << enter << "Command5" << heroTurn;
@@ -352,7 +353,7 @@ private slots:
             click(battle.Command1);
             QVERIFY(clickOk(battle));
         }
-        QCOMPARE(QApplication::focusWidget(), buttonNamed(battle, focus));
+        QCOMPARE(QApplication::focusWidget()->objectName(), focus);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
         QCOMPARE(battletest::commandBar(), after);
     }
