@@ -87,6 +87,8 @@ Form2::Form2() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
     WinBut->hide();
     Command5->hide();
     Command6->hide();
+    // Outside a dialog a button takes Enter only when it is auto-default; Space it always takes.
+    for (QPushButton* b : commandBar()) b->setAutoDefault(true);
 
     MagicFrm = new ::MagicFrm(this, "Command7");
     MagicFrm->setGeometry(232, 96, 257, 209);
@@ -119,6 +121,10 @@ Form2::Form2() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
 
     BGPic->setPixmap(holder(kDesignBackdrop)->pixmap());
 
+    // The screen holds the keyboard itself until the bar first changes, also when it becomes
+    // the active window before StartBattle gives it the keyboard (under a message box).
+    setFocus(Qt::OtherFocusReason);
+
     connect(Command1, &QPushButton::clicked, this, &Form2::AttackCommand);
     connect(Command2, &QPushButton::clicked, this, &Form2::ShowSpellList);
     connect(Command3, &QPushButton::clicked, this, &Form2::ShowInventory);
@@ -149,9 +155,22 @@ void Form2::showHeroAttack() {
     if (!TimerC->isActive()) TimerC->start();
 }
 
+std::array<QPushButton*, 7> Form2::commandBar() const {
+    return {Command1, Command2, Command3, Command4, Command5, WinBut, Command6};
+}
+
+void Form2::focusCommand(QPushButton* first) {
+    // A hidden button drops the focus; the first one the bar now shows takes it, so that Enter
+    // or Space presses it.
+    first->setFocus(Qt::OtherFocusReason);
+}
+
 void Form2::takeKeyboard() {
     activateWindow();
-    setFocus(Qt::OtherFocusReason);
+    // A button that had the keyboard keeps it (back from a message box). A screen just opened
+    // holds it itself, so that an arrow key still held from the map moves nothing here.
+    const QWidget* had = focusWidget();
+    if (!had || !had->isVisible()) setFocus(Qt::OtherFocusReason);
 }
 
 void Form2::showHitPoints() { HPL->setText(pointsText(GameState.HP, GameState.MaxHP)); }
@@ -183,6 +202,7 @@ void Form2::HeroTurn() {
     Command2->show();
     Command3->show();
     Command4->show();
+    focusCommand(Command1);
 }
 
 void Form2::EnemyPending() {
@@ -191,6 +211,7 @@ void Form2::EnemyPending() {
     Command3->hide();
     Command4->hide();
     Command5->show();
+    focusCommand(Command5);
 }
 
 void Form2::Won() {
@@ -199,6 +220,7 @@ void Form2::Won() {
     Command3->hide();
     Command4->hide();
     WinBut->show();
+    focusCommand(WinBut);
 }
 
 void Form2::Defeated() {
@@ -208,4 +230,5 @@ void Form2::Defeated() {
     Command4->hide();
     Command5->hide();
     Command6->show();
+    focusCommand(Command6);
 }

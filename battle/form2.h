@@ -1,5 +1,6 @@
 #pragma once
 #include <QFrame>
+#include <array>
 #include <QHash>
 #include <QLabel>
 #include <QPixmap>
@@ -53,7 +54,8 @@ public:
     void EnemyIdleTimer();
     void HeroIdleTimer();
 
-    // CommandBarState: each transition sets only the buttons its state names.
+    // CommandBarState: each transition sets only the buttons its state names, and gives the
+    // focus to the first button it shows.
     void HeroTurn();
     void EnemyPending();
     void Won();
@@ -75,7 +77,8 @@ public:
     void ShowSpellList();
     void CastSpell();
 
-    // The battle screen becomes the active window and has the keyboard focus.
+    // The battle screen becomes the active window and has the keyboard focus: the button of
+    // the screen that had it, or else the screen itself.
     void takeKeyboard();
 
     // HPL and MPL in the battle's own format: value "/" maximum.
@@ -83,6 +86,8 @@ public:
     void showMagicPoints();
 
 private:
+    std::array<QPushButton*, 7> commandBar() const;
+    void focusCommand(QPushButton* first);
     QLabel* addHolder(const char* name);
     void showHeroIdle();
     void showHeroAttack();

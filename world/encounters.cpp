@@ -28,7 +28,12 @@ void placeEncounterSpots() {
     bool anyCell = false;
     for (int x = 1; x <= 23 && !anyCell; ++x)
         for (int y = 1; y <= 16 && !anyCell; ++y) anyCell = spotMayLieOn(*rule, GameState.MapGrid[x][y]);
-    if (!anyCell) return;
+    if (!anyCell) {
+        // Such a map has no spots. Its slots go to the corner cell, which no step reaches, so
+        // the previous map's spots cannot start a battle here.
+        for (int k = 1; k <= rule->spots; ++k) GameState.EncX[k] = GameState.EncY[k] = 0;
+        return;
+    }
     for (int k = 1; k <= rule->spots; ++k) {
         do {
             GameState.EncX[k] = roll(23, 1);  // the column is always drawn first
@@ -40,12 +45,14 @@ void placeEncounterSpots() {
 void checkEncounters() {
     const EncounterRule* rule = encounterRule(GameState.AreaType);
     if (!rule) return;
-    // Every matching spot fights, not just the first: two spots on one cell mean two draws.
+    // One battle a step: the first spot on the cell fights, and spots sharing the cell draw
+    // nothing, so the enemy on the screen is the one whose blows are rolled.
     for (int k = 1; k <= rule->spots; ++k) {
         if (GameState.EncX[k] != GameState.HeroX || GameState.EncY[k] != GameState.HeroY) continue;
         GameState.EnemyID = roll(rule->enemyKinds, 1);
         if (encounterObserver) encounterObserver();
         StartBattle();
+        return;
     }
 }
 

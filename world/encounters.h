@@ -1,6 +1,6 @@
 #pragma once
 // Hidden encounter spots: LoadMap places them by the map's area type, MoveHero compares exactly
-// those spots and draws an enemy for each one the hero steps onto.
+// those spots and starts one battle when the hero steps onto a cell holding any of them.
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -29,10 +29,12 @@ const EncounterRule* encounterRule(int areaType);
 bool spotMayLieOn(const EncounterRule& rule, int code);
 
 // Draws the spots of GameState.AreaType over columns 1..23, rows 1..16 of MapGrid. A map without
-// any cell that may hold a spot gets none, and no random number is drawn for it.
+// any cell that may hold a spot gets none: its slots are put on cell (0, 0), out of every step's
+// reach, and no random number is drawn for it.
 void placeEncounterSpots();
 
-// After a real move: one enemy draw and one StartBattle for each spot under the hero.
+// After a real move: when a spot lies under the hero, one enemy draw and one StartBattle, for
+// the lowest such slot.
 void checkEncounters();
 
 // Called at every encounter, after EnemyID is drawn and before StartBattle (tests count them).

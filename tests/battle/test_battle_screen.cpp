@@ -405,7 +405,7 @@ private slots:
         QVERIFY(testing::musicNames().isEmpty());
     }
 
-    // Two encounter spots on one cell: the second call finds the screen open.
+    // StartBattle while a battle is open (a step no longer does this): the screen stays as it is.
     void secondStartKeepsTheFirstEnemy() {
         Hero hero;
         hero.hp = 500;
@@ -433,19 +433,23 @@ private slots:
         Form2& battle = startBattleAgainst(1);
         testing::settle();  // activation arrives as an event
         QVERIFY(battle.isActiveWindow());
-        QCOMPARE(QApplication::focusWidget(), &battle);
+        QCOMPARE(QApplication::focusWidget(), &battle);  // an arrow held from the map moves nothing
     }
 
-    // The battle screen has the keyboard again after a message box of its own steps.
+    // The battle screen has the keyboard again after a message box of its own steps, and a
+    // button that had it keeps it.
     void keyboardAfterAMessageBox_data() {
         QTest::addColumn<QString>("box");
-        QTest::newRow("the battle's music is missing") << "music";
-        QTest::newRow("a boss's music is missing") << "boss music";
-        QTest::newRow("incapable of magic") << "magic";
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("the battle's music is missing") << "music" << "Form2";
+        QTest::newRow("a boss's music is missing") << "boss music" << "Form2";
+        QTest::newRow("incapable of magic, Magic clicked") << "magic" << "Command2";
+        QTest::newRow("incapable of magic, after a turn") << "magic after a turn" << "Command1";
     }
 
     void keyboardAfterAMessageBox() {
         QFETCH(QString, box);
+        QFETCH(QString, focus);
         ModalDialogs modal;
         setDialogs(&modal);
         if (box == "music") testing::setMusicRefusal([](const QString& f) { return f == "battle.mid"; });
@@ -458,10 +462,16 @@ private slots:
             click(battle.Command2);
             testing::settle();
         }
+        if (box == "magic after a turn") {
+            battle.EnemyPending();
+            battle.HeroTurn();  // Attack has the keyboard
+            battle.Command2->click();  // as Alt+M does, without moving the focus
+            testing::settle();
+        }
         setDialogs(&testing::fakeDialogs());
         QCOMPARE(modal.asked.size(), 1);
         QVERIFY(battle.isActiveWindow());
-        QCOMPARE(QApplication::focusWidget(), &battle);
+        QCOMPARE(QApplication::focusWidget()->objectName(), focus);
     }
 
     void timers() {

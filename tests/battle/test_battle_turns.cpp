@@ -1,5 +1,6 @@
 // The turns of a battle: attacks and their rolls, the enemy's blow, running away, the command
 // bar's states, victory with its growth and the bosses, and defeat.
+#include <QApplication>
 #include <QTest>
 #include <memory>
 
@@ -280,6 +281,81 @@ private slots:
         battle.EnemyPending();
         QTest::keyClick(&battle, Qt::Key(key), Qt::AltModifier);
         QVERIFY(!pressed->isDown());
+    }
+
+    // A battle by keyboard alone: Alt+A attacks, Enter or Space presses the "OK" that shows, the
+    // enemy answers, and Attack has the keyboard for the next turn.
+    void keyboardRoute_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+        QTest::newRow("Space") << int(Qt::Key_Space);
+    }
+
+    void keyboardRoute() {
+        QFETCH(int, key);
+        giveHero();
+        Form2& battle = startBattleAgainst(2);  // a Worm of 70
+        testing::settle();                      // the screen becomes the active window
+        queueAll({0.0f, kRndTop});
+        QTest::keyClick(&battle, Qt::Key_A, Qt::AltModifier);
+        // The click comes as the pressed button springs back.
+        QTRY_COMPARE(battletest::commandBar(), QString("Command5"));
+        QCOMPARE(battle.InfoBar->text(), QString("You attack and do 1 damage."));
+        QCOMPARE(QApplication::focusWidget(), battle.Command5);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        QCOMPARE(battle.InfoBar->text(), QString("Worm attacks and does 30 damage."));
+        QCOMPARE(int(GameState.HP), 70);
+        QCOMPARE(battletest::commandBar(), QString("Command1 Command2 Command3 Command4"));
+        QCOMPARE(QApplication::focusWidget(), battle.Command1);
+    }
+
+    // Whatever led to a state of the bar (a click elsewhere included), the first button it shows
+    // has the keyboard, and Enter or Space presses it.
+    void keysPressTheShownButton_data() {
+        QTest::addColumn<QString>("via");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<QString>("after");
+        const int enter = Qt::Key_Return, space = Qt::Key_Space;
+        const QString heroTurn = "Command1 Command2 Command3 Command4";
+        // A new screen holds the keyboard itself: a key still held from the map presses nothing.
+        QTest::newRow("battle start, Space presses nothing") << "start" << space << "Form2" << heroTurn;
+        QTest::newRow("after an attack") << "attack" << enter << "Command5" << heroTurn;
+        QTest::newRow("after an item") << "item" << space << "Command5" << heroTurn;
+        QTest::newRow("after a spell") << "spell" << enter << "Command5" << heroTurn;
+        QTest::newRow("after a failed run") << "run" << space << "Command5" << heroTurn;
+        QTest::newRow("after the enemy's blow, Enter attacks") << "blow" << enter << "Command1" << "Command5";
+        QTest::newRow("after a victory") << "victory" << enter << "WinBut" << "closed";
+        QTest::newRow("after a defeat") << "defeat" << space << "Command6" << "closed";
+    }
+
+    void keysPressTheShownButton() {
+        QFETCH(QString, via);
+        QFETCH(int, key);
+        QFETCH(QString, focus);
+        QFETCH(QString, after);
+        Hero hero;
+        hero.mp = hero.maxMp = 50;
+        hero.magicLevel = 1;
+        if (via == "defeat") hero.hp = 1;
+        giveHero(hero);
+        ownEveryItem(1);
+        Form2& battle = startBattleAgainst(2);  // a Worm of 70
+        testing::settle();
+        if (via == "victory") GameState.EnemyHP = 1;
+        queueAll({0.0f, 0.0f, 0.0f, 0.0f});  // every roll its lowest: blows of 1, a run that fails
+        if (via == "attack" || via == "victory") click(battle.Command1);
+        if (via == "item") useItemIn(battle, 1);
+        if (via == "spell") castIn(battle, 0);
+        if (via == "run") click(battle.Command4);
+        if (via == "blow" || via == "defeat") {
+            click(battle.Command1);
+            QVERIFY(clickOk(battle));
+        }
+        QCOMPARE(QApplication::focusWidget()->objectName(), focus);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        QCOMPARE(battletest::commandBar(), after);
     }
 
     // The enemy strikes once, on "OK", after a failed run.

@@ -185,9 +185,9 @@ private slots:
         }
         QTest::newRow("area 4") << "spots_a4.wmp" << drawn45 << spots45;
         QTest::newRow("area 5") << "spots_a5.wmp" << drawn45 << spots45;
-        // A map with no cell for a spot places none and draws nothing.
-        QTest::newRow("area 2 without grass") << "spots_nograss.wmp" << Cells{} << Cells{};
-        QTest::newRow("area 3 all walls and earth") << "spots_solid.wmp" << Cells{} << Cells{};
+        // A map with no cell for a spot places none and draws nothing; its slots go out of reach.
+        QTest::newRow("area 2 without grass") << "spots_nograss.wmp" << Cells{} << Cells(5, QPoint(0, 0));
+        QTest::newRow("area 3 all walls and earth") << "spots_solid.wmp" << Cells{} << Cells(10, QPoint(0, 0));
     }
     void spots() {
         QFETCH(QString, file);

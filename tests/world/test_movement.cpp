@@ -140,9 +140,10 @@ private slots:
         row("every way", walk, {10, 10}, 3, 0, {}, {D, L, U, R}, {10, 10}, 2, none, 0, 0, 0);
         row("turn on a spot", walk, {12, 10}, 1, 0, {{12, 10}}, {L}, {11, 10}, 4, none, 0, 0, 0);
 
-        // Encounters: every spot of the area type on the cell fights, each time the hero arrives.
+        // Encounters: a spot of the area type on the cell fights, each time the hero arrives; two
+        // spots on one cell still make one battle.
         row("spot 1", walk, {10, 10}, 2, 0, {{11, 10}}, {R}, {11, 10}, 2, none, 0, 0, 1);
-        row("two spots", walk, {10, 10}, 2, 0, {{11, 10}, {1, 1}, {11, 10}}, {R}, {11, 10}, 2, none, 0, 0, 2);
+        row("two spots", walk, {10, 10}, 2, 0, {{11, 10}, {1, 1}, {11, 10}}, {R}, {11, 10}, 2, none, 0, 0, 1);
         row("spot 5 of area 2", walk, {10, 10}, 2, 0, atSlot(5, {11, 10}), {R}, {11, 10}, 2, none, 0, 0, 1);
         row("spot 6 of area 2", walk, {10, 10}, 2, 0, atSlot(6, {11, 10}), {R}, {11, 10}, 2, none, 0, 0, 0);
         row("off and back on", walk, {10, 10}, 2, 0, {{11, 10}}, {R, R, L}, {11, 10}, 4, none, 0, 0, 2);
@@ -234,15 +235,43 @@ private slots:
         QCOMPARE(int(GameState.EnemyID), enemy);
     }
 
-    // Two spots: two draws, EnemyID holds the second.
-    void twoSpotsTwoDraws() {
+    // Spots sharing the hero's cell: one draw, for the lowest slot, and the battle on the screen
+    // is against the enemy drawn.
+    void sharedCellOneBattle_data() {
+        QTest::addColumn<Cells>("spots");
+        QTest::newRow("slots 1 and 2") << Cells{{11, 10}, {11, 10}};
+        QTest::newRow("slots 2 and 15") << (atSlot(2, {11, 10}) << Cells(12, QPoint(1, 1)) << QPoint(11, 10));
+    }
+    void sharedCellOneBattle() {
+        QFETCH(Cells, spots);
         LoadMap("north.wmp");
-        placeSpots({{11, 10}, {11, 10}});
+        placeSpots(spots);
         putHero({10, 10}, 2);
-        queueRandom({0.0f, kRndTop});
+        const long long before = randomDrawCount();
+        queueRandom({kRndTop, 0.0f});
         press({R});
-        QCOMPARE(wt::enemies(), (QList<int>{1, 12}));
+        QCOMPARE(randomDrawCount() - before, 1LL);
+        QCOMPARE(wt::enemies(), QList<int>{12});
         QCOMPARE(int(GameState.EnemyID), 12);
+        QCOMPARE(GameState.EnemyName, QString("Undead Blacksmith"));
+    }
+
+    // A map with no cell for its spots leaves none of the last map's spots to fight on.
+    void noCellForSpotsKeepsNoneOfTheLastMap_data() {
+        QTest::addColumn<int>("slot");
+        QTest::newRow("slot 1") << 1;
+        QTest::newRow("slot 5") << 5;
+    }
+    void noCellForSpotsKeepsNoneOfTheLastMap() {
+        QFETCH(int, slot);
+        LoadMap("walk.wmp");
+        placeSpots(atSlot(slot, {11, 10}));
+        LoadMap("spots_nograss.wmp");  // open land without grass: its spots have nowhere to lie
+        GameState.MapGrid[10][10] = GameState.MapGrid[11][10] = 20;  // floor to walk on
+        putHero({10, 10}, 2);
+        press({R});
+        QCOMPARE(QPoint(GameState.HeroX, GameState.HeroY), QPoint(11, 10));
+        QCOMPARE(wt::battles(), 0);
     }
 
     // Arriving on a spot by an edge or a warp fights nothing; stepping off and back on does.
