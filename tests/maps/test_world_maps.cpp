@@ -52,6 +52,27 @@ bool speaks(int code) {
     return code == 8 || code == 10 || code == 13 || (code >= 33 && code <= 45 && code != 36);
 }
 
+// The ground a tile's picture shows around what stands on it: grass under trees, tombstones,
+// the Girl and the grass-coloured codes 6 and 19; grey floor tiles under people, counters and
+// bosses; gravel, close to the stone floor, under a skeleton. Other tiles are their own ground.
+int ground(int code) {
+    switch (code) {
+    case 6: case 17: case 19: case 33: case 36: return 1;
+    case 16: return 7;
+    case 8: case 10: case 11: case 12: case 13: case 34: case 35: return 20;
+    default: return code >= 37 && code <= 45 ? 20 : code;
+    }
+}
+
+// Does a painted cell next to (x, y) show that ground? Otherwise the tile stands out as a square.
+bool byItsGround(const MapData& m, int x, int y, int want) {
+    for (const QPoint d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+        const int nx = x + d.x(), ny = y + d.y();
+        if (nx >= 1 && nx <= 23 && ny >= 1 && ny <= 15 && ground(m.grid[nx][ny]) == want) return true;
+    }
+    return false;
+}
+
 struct Side {
     const char* name;
     QString MapData::*link;
@@ -96,7 +117,8 @@ private slots:
     void theWorldHasItsMaps();
     void linksNameShippedMaps();
     void edgesAgree();
-    void warpsLandOnArrivalMarkers();
+    void warpsLandOnTheGroundAround();
+    void picturesStandByTheirGround();
     void musicIsShipped();
     void everyTileCodeIsUsed();
     void newHeroFacesTheOldMan();
@@ -158,9 +180,8 @@ void TestWorldMaps::edgesAgree() {
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join("\n")));
 }
 
-void TestWorldMaps::warpsLandOnArrivalMarkers() {
+void TestWorldMaps::warpsLandOnTheGroundAround() {
     const auto maps = shippedMaps();
-    QSet<QString> landings;
     QStringList wrong;
     for (const MapData& m : maps) {
         for (int x = 1; x <= 23; ++x)
@@ -170,21 +191,30 @@ void TestWorldMaps::warpsLandOnArrivalMarkers() {
                     wrong << QString("%1 %2,%3: a warp tile on a map without a warp map").arg(m.name).arg(x).arg(y);
                     continue;
                 }
-                for (const MapData& t : maps)
-                    if (t.name == m.warp) {
-                        const int code = t.grid[x][y];
-                        if (code != 6 && code != 19)
-                            wrong << QString("%1 %2,%3 warps onto tile %4 of %5").arg(m.name).arg(x).arg(y).arg(code).arg(t.name);
-                    }
-                landings.insert(QString("%1 %2,%3").arg(m.warp).arg(x).arg(y));
+                for (const MapData& t : maps) {
+                    if (t.name != m.warp) continue;
+                    // The hero arrives on the same cell unasked: it must be one to stand on and
+                    // walk off, and look like the floor around it.
+                    const int code = t.grid[x][y];
+                    const QString at = QString("%1 %2,%3 warps onto tile %4 of %5").arg(m.name).arg(x).arg(y).arg(code).arg(t.name);
+                    if (!walkable(t, code) || code == 9 || code == 21 || code == 22)
+                        wrong << at + ", which is no floor";
+                    else if (!byItsGround(t, x, y, ground(code)))
+                        wrong << at + ", unlike the ground around it";
+                }
             }
     }
-    for (const MapData& m : maps)
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join("\n")));
+}
+
+void TestWorldMaps::picturesStandByTheirGround() {
+    QStringList wrong;
+    for (const MapData& m : shippedMaps())
         for (int x = 1; x <= 23; ++x)
             for (int y = 1; y <= 15; ++y) {
-                const QString at = QString("%1 %2,%3").arg(m.name).arg(x).arg(y);
-                if ((m.grid[x][y] == 6 || m.grid[x][y] == 19) && !landings.contains(at))
-                    wrong << at + ": an arrival marker that no warp lands on";
+                const int code = m.grid[x][y];
+                if (ground(code) != code && !byItsGround(m, x, y, ground(code)))
+                    wrong << QString("%1 %2,%3: tile %4 stands away from its ground").arg(m.name).arg(x).arg(y).arg(code);
             }
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join("\n")));
 }

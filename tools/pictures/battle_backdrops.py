@@ -15,6 +15,13 @@ from battle_canvas import RAMPS
 
 W, H = 352, 224
 GROUND = 150
+# The hit and magic point labels (red and green) lie over the top-right corner of every
+# backdrop, this box; it is kept dark enough for both to read.
+LABELS_X0, LABELS_Y1 = 272, 48
+
+
+def under_labels(x, y, margin=0):
+    return x >= LABELS_X0 - margin and y <= LABELS_Y1 + margin
 
 BAYER = [[0, 8, 2, 10], [12, 4, 14, 6], [3, 11, 1, 9], [15, 7, 13, 5]]
 
@@ -202,7 +209,7 @@ def ovr_wrd():
     moon_c = (62, 44)
 
     def near_moon(x, y):
-        return (x - moon_c[0]) ** 2 + (y - moon_c[1]) ** 2 < 20 ** 2
+        return (x - moon_c[0]) ** 2 + (y - moon_c[1]) ** 2 < 20 ** 2 or under_labels(x, y, 3)
 
     stars(b, rng, GROUND - 30, 260, avoid=near_moon)
     # A crescent moon on the lit side of the sky.
@@ -310,10 +317,17 @@ def dun_wrd():
     rng = rng_for("DunWrd")
     b = Board()
     bricks(b, 0, 0, W - 1, GROUND - 6, rng, bw=20, bh=10, base=4)
-    # The windows keep clear of the middle, where the fighters stand, and a
-    # plinth runs where wall meets floor.
-    arched_window(b, 58, 34, 36, 72)
-    arched_window(b, 258, 34, 36, 72)
+    # The torchlight does not reach the vault: the wall fades into darkness
+    # toward the top, where the point labels stand.
+    for y in range(0, 104):
+        f = min(1.0, max(0.0, (y - 26) / (104 - 26)))
+        k = 0.86 * (1 - f * f * (3 - 2 * f))
+        for x in range(W):
+            b.set(x, y, shade(b.get(x, y), -k))
+    # The windows keep clear of the middle, where the fighters stand, and of
+    # the dark above; a plinth runs where wall meets floor.
+    arched_window(b, 58, 56, 36, 70)
+    arched_window(b, 258, 56, 36, 70)
     b.rect(0, GROUND - 6, W - 1, GROUND - 2, stone_ramp(3))
     b.rect(0, GROUND - 6, W - 1, GROUND - 6, stone_ramp(1))
     b.rect(0, GROUND - 1, W - 1, GROUND - 1, stone_ramp(7))
@@ -407,14 +421,16 @@ def un_dwrd():
     b = Board()
     sky = [(8, 12, 36), (12, 18, 50), (18, 26, 64), (24, 34, 80)]
     dithered_bands(b, 0, GROUND, sky)
-    stars(b, rng, 60, 90)
+    stars(b, rng, 60, 90, avoid=lambda x, y: under_labels(x, y, 3))
     wall_top, wall_x0, wall_x1 = 72, 26, 325
     bricks(b, wall_x0, wall_top, wall_x1, GROUND - 1, rng, bw=14, bh=7, base=3)
     # Chimney behind the roof.
-    bricks(b, 252, 2, 270, 24, rng, bw=10, bh=6, base=4)
-    b.rect(249, 0, 273, 3, stone_ramp(6))
-    b.rect(249, 0, 273, 0, stone_ramp(3))
-    roof(b, 10, 341, 20, wall_top - 3, inset=34)
+    # Chimney behind the roof. The roof is hipped, so that its slopes and the
+    # chimney keep out of the sky behind the point labels.
+    bricks(b, 196, 16, 214, 36, rng, bw=10, bh=6, base=4)
+    b.rect(193, 14, 217, 17, stone_ramp(6))
+    b.rect(193, 14, 217, 14, stone_ramp(3))
+    roof(b, 10, 341, 34, wall_top - 3, inset=118)
     # Dark eave shadow just under the roof.
     for y in range(wall_top, wall_top + 4):
         for x in range(wall_x0, wall_x1 + 1):
@@ -442,7 +458,8 @@ def un_dwrd():
 def boss_wrd():
     rng = rng_for("BossWrd")
     b = Board()
-    sky = [(40, 6, 12), (64, 10, 16), (96, 16, 20), (132, 24, 24), (172, 36, 28), (210, 64, 34)]
+    sky = [(26, 3, 8), (40, 6, 12), (64, 10, 16), (96, 16, 20), (132, 24, 24), (172, 36, 28),
+           (210, 64, 34)]
     dithered_bands(b, 0, GROUND, sky)
     # Long torn streaks of dark cloud, thinning toward the horizon.
     n = value_noise_2d(rng, W, GROUND, 56, 7)

@@ -4,15 +4,16 @@
     /usr/bin/python3 tools/pictures/battle_check.py [repository root] [sheet.png]
 
 Checks sizes, modes, that figures are fully opaque or fully clear (no soft
-edges) with a clear border, and that every attack picture differs from its
-idle one; then draws every pair at 4x and each enemy in a mock battle view (2x)
+edges) with a clear border, that every attack picture differs from its
+idle one, and that the red hit points and green magic points read on every
+backdrop (a contrast of at least 4.5:1 against each pixel behind them); then draws every pair at 4x and each enemy in a mock battle view (2x)
 on the backdrop it is met on, to judge them by eye.  Exits 1 on any failure.
 """
 
 import os
 import sys
 
-from PIL import Image, ImageDraw
+from PIL import Image, ImageDraw, ImageFont
 
 BACKDROPS = ["OvrWrd", "DunWrd", "UnDwrd", "BossWrd"]
 HEROES = [("MageA1", "MageA2"), ("Prist1", "Prist2"), ("Slay1", "Slay2"),
@@ -29,9 +30,37 @@ ENEMIES = [
     ("BBH1", "BBH2", "BossWrd"), ("BUL1", "BUL2", "BossWrd"),
     ("BHF1", "BHF2", "BossWrd"), ("BSH1", "BSH2", "BossWrd"),
 ]
+# The point labels over the backdrop: colour, and the box they cover in the
+# backdrop's own pixels (the labels' place in the battle view less the
+# backdrop's, 16, 16; clipped to the backdrop).
+LABELS = [("HPL", (255, 0, 0), (272, 0, 351, 24)), ("MPL", (0, 255, 0), (272, 24, 351, 48))]
+MIN_CONTRAST = 4.5
 # Dark enemies are shown once more on the darkest places they can be met.
 EXTRA_VIEWS = [("Crow1", "DunWrd"), ("Crow2", "UnDwrd"), ("Imp2", "UnDwrd"),
                ("TheifE2", "DunWrd")]
+
+
+def luminance(c):
+    def channel(v):
+        v /= 255
+        return v / 12.92 if v <= 0.04045 else ((v + 0.055) / 1.055) ** 2.4
+    r, g, b = (channel(v) for v in c[:3])
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b
+
+
+def contrast(a, b):
+    la, lb = sorted((luminance(a), luminance(b)), reverse=True)
+    return (la + 0.05) / (lb + 0.05)
+
+
+def label_contrasts(im):
+    """The lowest contrast of each label's colour against the pixels behind it."""
+    px = im.convert("RGB").load()
+    out = {}
+    for name, colour, (x0, y0, x1, y1) in LABELS:
+        behind = {px[x, y] for x in range(x0, x1 + 1) for y in range(y0, y1 + 1)}
+        out[name] = min(contrast(colour, c) for c in behind)
+    return out
 
 
 def check(folder):
@@ -48,6 +77,11 @@ def check(folder):
         im = load(name)
         if im and (im.size != (352, 224) or im.mode != "RGB"):
             problems.append(f"{name}: {im.size} {im.mode}, want (352, 224) RGB")
+        elif im:
+            for label, ratio in label_contrasts(im).items():
+                print(f"{name}: {label} contrast {ratio:.2f}:1")
+                if ratio < MIN_CONTRAST:
+                    problems.append(f"{name}: {label} contrast {ratio:.2f}:1, want {MIN_CONTRAST}:1")
     pairs = HEROES + [(i, a) for i, a, _ in ENEMIES]
     for idle, attack in pairs:
         ims = []
@@ -86,7 +120,15 @@ def mock_view(folder, backdrop, enemy, hero="Slay1"):
     view = Image.open(os.path.join(folder, backdrop + ".png")).convert("RGBA")
     view.alpha_composite(Image.open(os.path.join(folder, hero + ".png")), (184, 136))
     view.alpha_composite(Image.open(os.path.join(folder, enemy + ".png")), (120, 136))
-    ImageDraw.Draw(view).rectangle((0, 184, 351, 223), fill=(0, 0, 0, 255))
+    d = ImageDraw.Draw(view)
+    d.rectangle((0, 184, 351, 223), fill=(0, 0, 0, 255))
+    # The point labels, right-aligned in their boxes, bold as on the screen.
+    try:
+        f = ImageFont.truetype("/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf", 18)
+    except OSError:
+        f = ImageFont.load_default()
+    for (_, colour, (x0, y0, x1, y1)), text in zip(LABELS, ("290/290", "120/120")):
+        d.text((x1 + 1, y0 + 3), text, fill=colour, font=f, anchor="ra")
     return view.resize((704, 448), Image.NEAREST)
 
 

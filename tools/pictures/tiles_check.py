@@ -4,7 +4,8 @@
     /usr/bin/python3 tools/pictures/tiles_check.py [repository root] [output folder]
 
 Fails (exit 1) when a picture is missing, has the wrong size or kind, when
-WarpEnter differs from Bgpic, when a sprite has a half-transparent pixel or
+WarpEnter differs from Bgpic, when the stone floor is not plainly lighter
+than the dark rock around it, when a sprite has a half-transparent pixel or
 when a right-facing sprite is not the mirror of the left-facing one, or when
 a texture that is laid in rows shows a seam where two copies meet.  Writes
 tiles_sheet.png (every picture, 4x, labelled), tiles_map.png (a small map, 2x)
@@ -29,6 +30,23 @@ WRAPPING = ["Bgpic", "Water", "Snow", "Wall", "RedWall", "Stone", "Tiles", "Floo
             "AltarB", "Wood1", "Wood2"]
 
 
+MIN_FLOOR_CONTRAST = 1.8
+
+
+def mean_colour(img):
+    px = list(img.convert("RGB").getdata())
+    return tuple(sum(p[i] for p in px) / len(px) for i in range(3))
+
+
+def contrast(a, b):
+    def lum(c):
+        ch = [v / 255 for v in c]
+        ch = [v / 12.92 if v <= 0.04045 else ((v + 0.055) / 1.055) ** 2.4 for v in ch]
+        return 0.2126 * ch[0] + 0.7152 * ch[1] + 0.0722 * ch[2]
+    la, lb = sorted((lum(a), lum(b)), reverse=True)
+    return (la + 0.05) / (lb + 0.05)
+
+
 def font(size):
     try:
         return ImageFont.truetype("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", size)
@@ -43,6 +61,12 @@ def check(tiles, sprites):
             problems.append(f"tile {name}: {img.size} {img.mode}")
     if tiles["WarpEnter"].tobytes() != tiles["Bgpic"].tobytes():
         problems.append("WarpEnter differs from Bgpic")
+    # Floor and rock lie side by side in the dungeons: the eye tells them apart by their mean
+    # tone, so their contrast (as for text on a ground) must be plain.
+    floor_rock = contrast(mean_colour(tiles["Stone"]), mean_colour(tiles["RedWall"]))
+    print(f"Stone against RedWall: {floor_rock:.2f}:1")
+    if floor_rock < MIN_FLOOR_CONTRAST:
+        problems.append(f"Stone against RedWall: {floor_rock:.2f}:1, want {MIN_FLOOR_CONTRAST}:1")
     for name, img in sprites.items():
         if img.size != (32, 32) or img.mode != "RGBA":
             problems.append(f"sprite {name}: {img.size} {img.mode}")

@@ -165,13 +165,14 @@ def _speckled(name, base, low, high, rare, rare_share):
 
 
 def red_wall():
-    # very dark grey speckled stone
-    return _speckled("redwall", base=6, low=7, high=5, rare=4, rare_share=6)
+    # very dark grey speckled stone: rock the hero cannot enter reads darker than any floor
+    return _speckled("redwall", base=7, low=8, high=6, rare=5, rare_share=6)
 
 
 def stone():
-    # the same stone a shade lighter, for floors
-    return _speckled("stone", base=5, low=6, high=4, rare=3, rare_share=6)
+    # the same stone lighter, for floors: plain at a glance beside the rock, and close to the
+    # gravel that the skeletons lie on
+    return _speckled("stone", base=4, low=5, high=3, rare=2, rare_share=6)
 
 
 # ---------------------------------------------------------------- bevelled floors
