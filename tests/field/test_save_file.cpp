@@ -223,9 +223,17 @@ QByteArray withLine(const QByteArray& file, int line, const QByteArray& text) {
 class TestSaveFile : public QObject {
     Q_OBJECT
     QTemporaryDir dir;
+    QTemporaryDir odd;  // no save files: a folder, a pipe, and a save with megabytes behind it
     QString at(const QString& name) const { return dir.filePath(name); }
 
 private slots:
+    void initTestCase() {
+        QVERIFY(odd.isValid());
+        QVERIFY(QDir(odd.path()).mkdir("saves"));
+        QVERIFY(::mkfifo(QFile::encodeName(odd.filePath("pipe.VKS")).constData(), 0600) == 0);
+        writeFile(odd.filePath("huge.VKS"), readAll(testing::fixture("field/prist.VKS")) + QByteArray(3 << 20, ' '));
+    }
+
     void init() {
         cleanWorld();
         QVERIFY(dir.isValid());
@@ -548,13 +556,20 @@ private slots:
         QTest::addColumn<bool>("fromTitle");
         QTest::addColumn<QByteArray>("content");  // null: no file at all
         QTest::addColumn<QString>("why");
+        QTest::addColumn<QString>("path");  // empty: bad.VKS
         const QByteArray good = readAll(testing::fixture("field/prist.VKS"));
         QVERIFY(good.size() > 0);
         struct Case {
             QByteArray name;
             QByteArray content;
             QString why;
+            QString path = {};  // a file made beforehand, in place of bad.VKS with the content
         };
+        QByteArray binary;
+        for (int i = 0; i < 1024; ++i) binary += char(i * 7);
+        QString text = QString::fromLatin1(good);
+        const QByteArray utf16 = QByteArray("\xff\xfe") +
+                                 QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
         QList<Case> cases{
             {"missing", QByteArray(), "the file cannot be opened."},
             {"empty", QByteArray(""), "the file is empty."},
@@ -581,6 +596,25 @@ private slots:
             {"a name with a comma", withLine(good, 1, "Ayla, the Bold"),
              "The class reads \"the\", not a whole number from -32768 to 32767."},
             {"a name that cannot be carried", withLine(good, 1, "\"Ayla"), "the file ends before the class."},
+            // What is quoted is cut short and shows what cannot be seen.
+            {"a word of a million letters", withLine(good, 2, " " + QByteArray(1000000, 'x') + " 1 0"),
+             "The class reads \"" + QString(40, 'x') + "...\", not a whole number from -32768 to 32767."},
+            {"a binary file", binary,
+             "The class reads \"\\x11\\x18\\x1f&-4;BIPW^elsz" + QString(15, QChar(0xfffd)) +
+                 "...\", not a whole number from -32768 to 32767."},
+            {"UTF-16", utf16, "The class reads \"\\x00\", not a whole number from -32768 to 32767."},
+            // Files that are no save files at all are not read.
+            {"a folder", {}, "it is not a regular file.", odd.filePath("saves")},
+            {"a pipe", {}, "it is not a regular file.", odd.filePath("pipe.VKS")},
+            {"a device without end", {}, "it is not a regular file.", "/dev/zero"},
+            {"a save and 3 MB more", {}, "it is too large to be a save file.", odd.filePath("huge.VKS")},
+            // The hero would stand on the cell of another map.
+            {"no such map", withLine(good, 3, " 3             3            missing.wmp"),
+             "the map missing.wmp cannot be read."},
+            {"a map cut short", withLine(good, 3, " 3             3            world/cut_tiles.wmp"),
+             "the map world/cut_tiles.wmp cannot be read."},
+            {"a folder for a map", withLine(good, 3, " 3             3            world"),
+             "the map world cannot be read."},
         };
         const QStringList firstOfLine{"the class",        "the hero's column", "HP",
                                       "MP",               "ST",                "the gold",
@@ -593,13 +627,15 @@ private slots:
         for (bool fromTitle : {false, true})
             for (const Case& c : cases)
                 QTest::addRow("%s, %s", fromTitle ? "title" : "world menu", c.name.constData())
-                    << fromTitle << c.content << c.why;
+                    << fromTitle << c.content << c.why << c.path;
     }
     void badFiles() {
         QFETCH(bool, fromTitle);
         QFETCH(QByteArray, content);
         QFETCH(QString, why);
-        if (!content.isNull()) writeFile(at("bad.VKS"), content);
+        QFETCH(QString, path);
+        if (path.isEmpty()) path = at("bad.VKS");
+        if (!content.isNull()) writeFile(path, content);
         heroToSave(2, 7);
         GameState.Facing = 3;
         GameState.MapGrid[7][7] = 26;
@@ -609,9 +645,13 @@ private slots:
         if (!fromTitle) ShowStatus();
         const QStringList record = wholeRecord();
         testing::musicNames().clear();
-        if (fromTitle) loadFromTheTitle(at("bad.VKS"));
-        else loadFromTheMenu(at("bad.VKS"));
-        QCOMPARE(testing::fakeDialogs().messages(), QStringList{"The game could not be loaded from bad.VKS: " + why});
+        {
+            testing::HangGuard guard;
+            if (fromTitle) loadFromTheTitle(path);
+            else loadFromTheMenu(path);
+        }
+        QCOMPARE(testing::fakeDialogs().messages(),
+                 QStringList{"The game could not be loaded from " + QFileInfo(path).fileName() + ": " + why});
         QCOMPARE(wholeRecord(), record);
         QCOMPARE(screens::find<Form1>(), before);
         QCOMPARE(before->isVisible(), false);
