@@ -1,6 +1,7 @@
 #include "platform/text_fields.h"
 
 #include <QFile>
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -41,11 +42,16 @@ std::optional<FieldReader> FieldReader::open(const QString& path, FileRefusal* w
     const int flags = ::fcntl(fd.get(), F_GETFL);
     if (flags >= 0) ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK);
 
-    // At most one byte past the cap, so that a file growing while it is read is refused too.
+    // Room for the size found and one byte more, to see the end at once; a file that grows while
+    // it is read is followed up to one byte past the cap, and then refused too.
     QByteArray data;
-    data.resize(kMaxTextFileSize + 1);
+    data.resize(qsizetype(st.st_size) + 1);
     qsizetype got = 0;
-    while (got < data.size()) {
+    for (;;) {
+        if (got == data.size()) {
+            if (got > kMaxTextFileSize) return refused(why, FileRefusal::TooLarge);
+            data.resize(std::min<qsizetype>(2 * got, kMaxTextFileSize + 1));
+        }
         const ssize_t n = ::read(fd.get(), data.data() + got, size_t(data.size() - got));
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) return refused(why, FileRefusal::CannotOpen);
@@ -53,8 +59,7 @@ std::optional<FieldReader> FieldReader::open(const QString& path, FileRefusal* w
         got += n;
     }
     if (got > kMaxTextFileSize) return refused(why, FileRefusal::TooLarge);
-    data.resize(got);
-    data.squeeze();
+    data.truncate(got);
     return FieldReader(std::move(data));
 }
 
