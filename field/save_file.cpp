@@ -2,8 +2,11 @@
 #include "field/save_file.h"
 
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QSaveFile>
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "battle/items.h"
 #include "field/field.h"
@@ -33,14 +36,34 @@ QString capitalised(const char* what) {
     return s;
 }
 
-// The first word still to read from here; nothing when only blanks and line ends are left.
+// The first word still to read from here, as a message may quote it; nothing when only blanks
+// and line ends are left.
 std::optional<QString> nextWord(FieldReader reader) {
     QString text;
     while (reader.readText(text)) {
         text = text.trimmed();
-        if (!text.isEmpty()) return text.section(QRegularExpression("[ \t]"), 0, 0);
+        if (text.isEmpty()) continue;
+        qsizetype end = 0;
+        while (end < text.size() && text[end] != ' ' && text[end] != '\t') ++end;
+        return visibleExcerpt(text.left(end));
     }
     return std::nullopt;
+}
+
+QString openRefusal(FileRefusal why) {
+    switch (why) {
+    case FileRefusal::NotRegularFile: return QStringLiteral("it is not a regular file.");
+    case FileRefusal::TooLarge: return QStringLiteral("it is too large to be a save file.");
+    case FileRefusal::None:
+    case FileRefusal::CannotOpen: break;
+    }
+    return QStringLiteral("the file cannot be opened.");
+}
+
+// The name a message gives a file: its own name, or the whole path where that has none.
+QString shownName(const QString& path) {
+    const QString name = QFileInfo(path).fileName();
+    return visibleExcerpt(name.isEmpty() ? path : name);
 }
 
 std::optional<GameStateRecord> failed(QString* why, const QString& reason) {
@@ -56,7 +79,7 @@ void showWorldScreen(Form1& world) {
 }
 
 void tellLoadFailed(const QString& path, const QString& why) {
-    dialogs().message(QStringLiteral("The game could not be loaded from %1: %2").arg(QFileInfo(path).fileName(), why));
+    dialogs().message(QStringLiteral("The game could not be loaded from %1: %2").arg(shownName(path), why));
 }
 
 // The dialog and the checked read shared by both ways of loading; nothing when cancelled or
@@ -66,8 +89,60 @@ std::optional<GameStateRecord> chooseAndRead() {
     if (path.isEmpty()) return std::nullopt;
     QString why;
     std::optional<GameStateRecord> saved = readSaveFile(path, &why);
+    // The hero is put on the saved map's cell: a map that is not there would leave it on the
+    // cell of another one.
+    if (saved && !readMapFile(saved->MapPath)) {
+        why = QStringLiteral("the map %1 cannot be read.").arg(visibleExcerpt(saved->MapPath));
+        saved.reset();
+    }
     if (!saved) tellLoadFailed(path, why);
     return saved;
+}
+QString sentence(QString reason) { return reason.endsWith('.') ? reason : reason + '.'; }
+
+QString systemReason(int error) { return sentence(QString::fromLocal8Bit(std::strerror(error))); }
+
+// The toolkit's reason for a failed open or rename, or the system's where it has none.
+QString reasonOf(const QSaveFile& file, int error) {
+    const QString qtReason = file.errorString();
+    if (error != 0 && (qtReason.isEmpty() || qtReason == QLatin1String("Unknown error"))) return systemReason(error);
+    return sentence(qtReason);
+}
+
+// Writes the file beside the old one and renames it over that only once every byte is on the
+// disk: a full disk or a size limit leaves the old save as it was. Empty when it worked, else
+// the reason, as the system gives it.
+QString writeWhole(const QString& path, const QByteArray& bytes) {
+    // Renaming over a folder, a device or a pipe would do harm or nothing useful. A link to a
+    // regular file is followed, as QSaveFile follows it.
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) == 0 && !S_ISREG(st.st_mode))
+        return QStringLiteral("it is not a regular file.");
+    QSaveFile file(path);
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return reasonOf(file, errno);
+    // Written straight to the descriptor, so that the system's own reason for a short write is
+    // the one told (the toolkit's buffer would report that one as "Unknown error").
+    const int fd = file.handle();
+    qsizetype done = 0;
+    int error = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            error = n < 0 ? errno : EIO;
+            break;
+        }
+        done += n;
+    }
+    if (error == 0 && ::fsync(fd) != 0) error = errno;
+    if (error != 0) {
+        file.cancelWriting();
+        return systemReason(error);
+    }
+    errno = 0;
+    if (!file.commit()) return reasonOf(file, errno);
+    return {};
 }
 }  // namespace
 
@@ -101,8 +176,9 @@ std::optional<QByteArray> saveFileBytes(QString* why) {
 }
 
 std::optional<GameStateRecord> readSaveFile(const QString& path, QString* why) {
-    std::optional<FieldReader> reader = FieldReader::open(path);
-    if (!reader) return failed(why, QStringLiteral("the file cannot be opened."));
+    FileRefusal refusal = FileRefusal::None;
+    std::optional<FieldReader> reader = FieldReader::open(path, &refusal);
+    if (!reader) return failed(why, openRefusal(refusal));
     GameStateRecord saved = GameState;
     for (const SaveField& field : SaveFile) {
         const FieldReader before = *reader;
@@ -138,11 +214,9 @@ void SaveGame() {
         dialogs().message(QStringLiteral("The game was not saved. ") + why);
         return;
     }
-    // Written beside the old save and renamed over it, so a failed write leaves that one whole.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(*bytes) != bytes->size() || !file.commit())
-        dialogs().message(
-            QStringLiteral("The game could not be saved to %1: %2").arg(QFileInfo(path).fileName(), file.errorString()));
+    const QString failure = writeWhole(path, *bytes);
+    if (!failure.isEmpty())
+        dialogs().message(QStringLiteral("The game could not be saved to %1: %2").arg(shownName(path), failure));
 }
 
 void LoadGame() {

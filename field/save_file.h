@@ -44,8 +44,9 @@ inline constexpr std::array<SaveField, 27> SaveFile{{
     {"the resurects", &GameStateRecord::Resurects, nullptr, true},
 }};
 
-// The filter the save and open dialogs offer.
-inline const QString kSaveFilter = QStringLiteral("VELK Save (*.VKS) | *.VKS");
+// The filters the save and open dialogs offer: the game's own first, then every file, since a
+// save is named freely and gets no extension of its own.
+inline const QString kSaveFilter = QStringLiteral("VELK Save (*.VKS) | *.VKS|All files (*)|*");
 
 // The file for the current GameState. A text that the plain form would cut or change is put in
 // double quotes; one that no form carries back gives nothing, and why.
@@ -53,6 +54,7 @@ std::optional<QByteArray> saveFileBytes(QString* why = nullptr);
 
 // The 27 values of a save file on a copy of the current GameState, all checked before any is
 // used; nothing, and why, when the file cannot be opened or does not hold a sound record.
+// (Loading also refuses a save whose map cannot be read.)
 std::optional<GameStateRecord> readSaveFile(const QString& path, QString* why = nullptr);
 
 // Copies the 27 values of a save file from one record into GameState.

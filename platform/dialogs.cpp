@@ -97,7 +97,9 @@ QString toolkitFilter(const QString& filter) {
         const QString pattern = parts[i + 1].trimmed();
         const int paren = description.indexOf('(');
         if (paren >= 0) description = description.left(paren).trimmed();
-        out << QStringLiteral("%1 (%2 %3)").arg(description, pattern.toUpper(), pattern.toLower());
+        const QString upper = pattern.toUpper(), lower = pattern.toLower();
+        out << (upper == lower ? QStringLiteral("%1 (%2)").arg(description, upper)
+                               : QStringLiteral("%1 (%2 %3)").arg(description, upper, lower));
     }
     return out.isEmpty() ? filter : out.join(";;");
 }

@@ -47,5 +47,6 @@ public:
     QStringList messages() const;  // the texts of the message boxes shown, in order
 };
 
-// Turns a filter "Description(*.EXT)| *.EXT" into the toolkit's form, matching either case.
+// Turns a filter "Description(*.EXT)| *.EXT", or several such pairs joined by "|", into the
+// toolkit's form, matching either case.
 QString toolkitFilter(const QString& filter);

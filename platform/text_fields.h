@@ -13,11 +13,24 @@
 
 #include "platform/int16.h"
 
+// Why a file was not taken for reading.
+enum class FileRefusal {
+    None,
+    CannotOpen,      // missing, unreadable, or no name at all
+    NotRegularFile,  // a folder, a device or a pipe: reading it could block or never end
+    TooLarge,        // above kMaxTextFileSize, far beyond any map or save
+};
+
+// A map is a few KB and a save a few hundred bytes; the cap only keeps a wrong file from
+// filling memory.
+inline constexpr qint64 kMaxTextFileSize = 1 << 20;
+
 class FieldReader {
 public:
     explicit FieldReader(QByteArray data) : data_(std::move(data)) {}
-    // The whole file, or nothing when it cannot be opened or read.
-    static std::optional<FieldReader> open(const QString& path);
+    // The whole file, or nothing (and why) when it cannot be opened or read. Only a regular
+    // file of at most kMaxTextFileSize bytes is taken; opening never waits on a pipe.
+    static std::optional<FieldReader> open(const QString& path, FileRefusal* why = nullptr);
 
     // False at the end of the data, or when the field is not a whole number in -32768..32767.
     bool readNumber(Int16& out);
@@ -32,6 +45,10 @@ private:
     QByteArray data_;
     qsizetype pos_ = 0;
 };
+
+// A text found in a file, fit to be quoted in a message: at most `limit` characters, control
+// characters shown as \xNN (invalid bytes have already become U+FFFD), and "..." when cut.
+QString visibleExcerpt(const QString& found, int limit = 40);
 
 class PrintZoneWriter {
 public:

@@ -17,25 +17,35 @@ int tileHere() { return tileAt(GameState.HeroX, GameState.HeroY); }
 
 void setTileHere(int code) { GameState.MapGrid[GameState.HeroX][GameState.HeroY] = code; }
 
+// Into another map, arriving on the given cell. A map that cannot be read sends the hero back,
+// as a wall would. True when the new map was loaded.
+bool enter(const QString& map, int x, int y) {
+    GameState.HeroX = x;
+    GameState.HeroY = y;
+    if (LoadMap(map)) return true;
+    back();
+    return false;
+}
+
 // Leaving by an edge: into the neighbour, entering on its opposite edge, or back onto this map's
-// own edge when there is none. True when another map was loaded.
+// own edge when there is none (or it cannot be read). True when another map was loaded.
 bool leaveByEdges() {
     auto& g = GameState;
     if (g.HeroX == 0) {
         if (g.WestMap.isEmpty()) g.HeroX = 1;
-        else { g.HeroX = 23; LoadMap(g.WestMap); return true; }
+        else return enter(g.WestMap, 23, g.HeroY);
     }
     if (g.HeroY == 0) {
         if (g.NorthMap.isEmpty()) g.HeroY = 1;
-        else { g.HeroY = 15; LoadMap(g.NorthMap); return true; }
+        else return enter(g.NorthMap, g.HeroX, 15);
     }
     if (g.HeroX == 24) {
         if (g.EastMap.isEmpty()) g.HeroX = 23;
-        else { g.HeroX = 1; LoadMap(g.EastMap); return true; }
+        else return enter(g.EastMap, 1, g.HeroY);
     }
     if (g.HeroY == 16) {
         if (g.SouthMap.isEmpty()) g.HeroY = 15;
-        else { g.HeroY = 1; LoadMap(g.SouthMap); return true; }
+        else return enter(g.SouthMap, g.HeroX, 1);
     }
     return false;
 }
@@ -48,10 +58,9 @@ void MoveHero() {
     if (isBlockingTile(tileHere())) back();
 
     if (tileHere() == 9) {
-        if (!GameState.WarpMap.isEmpty()) {
-            LoadMap(GameState.WarpMap);  // the hero stands on the same cell of the warp map
-            return;
-        }
+        // The hero stands on the same cell of the warp map; without one, or when it cannot be
+        // read, the warp blocks.
+        if (!GameState.WarpMap.isEmpty() && LoadMap(GameState.WarpMap)) return;
         back();
     }
 

@@ -1,9 +1,16 @@
 // Save files: the bytes written, quoting and refusals, loading from the world menu and from
 // the title, and bad files that change nothing.
 #include <QFile>
+#include <QFileInfo>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
+#include <csignal>
+#include <poll.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "field/save_file.h"
 #include "shell/pictures.h"
@@ -13,12 +20,15 @@
 #include "shell/game_state.h"
 #include "shell/screens.h"
 #include "shell/title_menu.h"
+#include "platform/dialogs.h"
+#include "support/hang_guard.h"
 #include "support/test_support.h"
 
 using namespace fieldtest;
 
 namespace {
-const QString kFilter = "VELK Save (*.VKS) | *.VKS";
+// The described filter first, then every file: a save is named freely.
+const QString kFilter = "VELK Save (*.VKS) | *.VKS|All files (*)|*";
 
 QByteArray readAll(const QString& path) {
     QFile f(path);
@@ -43,6 +53,52 @@ QStringList savedValues() {
 QStringList wholeRecord() {
     return savedValues() << QString::number(GameState.Facing) << QString::number(GameState.MapGrid[7][7])
                          << QString::number(GameState.EnemyID) << GameState.CurMusic << GameState.EastMap;
+}
+
+// SaveGame in a child process whose files may grow to at most fileSizeLimit bytes (none when
+// negative); the messages it showed, or nothing when it did not end in time.
+std::optional<QStringList> saveInAChild(const QString& path, long fileSizeLimit) {
+    int out[2];
+    if (::pipe(out) != 0) return std::nullopt;
+    const pid_t child = ::fork();
+    if (child < 0) return std::nullopt;
+    if (child == 0) {
+        ::close(out[0]);
+        if (fileSizeLimit >= 0) {
+            // Past the limit write() fails with EFBIG instead of the signal ending the child,
+            // as a full disk fails it with ENOSPC.
+            std::signal(SIGXFSZ, SIG_IGN);
+            rlimit limit{};
+            ::getrlimit(RLIMIT_FSIZE, &limit);
+            limit.rlim_cur = rlim_t(fileSizeLimit);
+            if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(2);
+        }
+        testing::fakeDialogs().answers << path;
+        SaveGame();
+        const QByteArray said = testing::fakeDialogs().messages().join('\n').toUtf8();
+        const bool whole = ::write(out[1], said.constData(), size_t(said.size())) == ssize_t(said.size());
+        ::_exit(whole ? 0 : 2);
+    }
+    ::close(out[1]);
+    QByteArray said;
+    bool ended = false;
+    for (;;) {
+        pollfd p{out[0], POLLIN, 0};
+        if (::poll(&p, 1, 20000) <= 0) break;  // a save that hangs fails, it does not stall the run
+        char buf[4096];
+        const ssize_t n = ::read(out[0], buf, sizeof buf);
+        if (n <= 0) {
+            ended = n == 0;
+            break;
+        }
+        said.append(buf, n);
+    }
+    ::close(out[0]);
+    if (!ended) ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (!ended || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
+    return said.isEmpty() ? QStringList() : QString::fromUtf8(said).split('\n');
 }
 
 // A Prist as the fixture prist.VKS holds her.
@@ -167,9 +223,17 @@ QByteArray withLine(const QByteArray& file, int line, const QByteArray& text) {
 class TestSaveFile : public QObject {
     Q_OBJECT
     QTemporaryDir dir;
+    QTemporaryDir odd;  // no save files: a folder, a pipe, and a save with megabytes behind it
     QString at(const QString& name) const { return dir.filePath(name); }
 
 private slots:
+    void initTestCase() {
+        QVERIFY(odd.isValid());
+        QVERIFY(QDir(odd.path()).mkdir("saves"));
+        QVERIFY(::mkfifo(QFile::encodeName(odd.filePath("pipe.VKS")).constData(), 0600) == 0);
+        writeFile(odd.filePath("huge.VKS"), readAll(testing::fixture("field/prist.VKS")) + QByteArray(3 << 20, ' '));
+    }
+
     void init() {
         cleanWorld();
         QVERIFY(dir.isValid());
@@ -190,6 +254,7 @@ private slots:
         QCOMPARE(testing::fakeDialogs().asked.size(), 1);
         QCOMPARE(testing::fakeDialogs().asked[0].kind, QString("save"));
         QCOMPARE(testing::fakeDialogs().asked[0].text, kFilter);
+        QCOMPARE(toolkitFilter(kFilter), QString("VELK Save (*.VKS *.vks);;All files (*)"));
         // Nothing is shown, and the menu stays open.
         QVERIFY(menu().isVisibleTo(&world()));
     }
@@ -281,10 +346,63 @@ private slots:
     void saveThatCannotBeWritten() {
         pristOnTheStartMap();
         saveFromTheMenu(at("no such folder/game.VKS"));
-        const QStringList shown = testing::fakeDialogs().messages();
-        QCOMPARE(shown.size(), 1);
-        QVERIFY2(shown[0].startsWith("The game could not be saved to game.VKS: "), qPrintable(shown[0]));
+        QCOMPARE(testing::fakeDialogs().messages(),
+                 QStringList{"The game could not be saved to game.VKS: No such file or directory."});
         QVERIFY(!QFile::exists(at("no such folder/game.VKS")));
+    }
+
+    // A save that is not written whole, or whose name holds no regular file, replaces nothing and
+    // says why in the system's words.
+    void failedSaveKeepsTheOldOne_data() {
+        QTest::addColumn<QString>("there");  // what the name holds: "save", "folder", "pipe", "link to a pipe"
+        QTest::addColumn<int>("fileSizeLimit");  // bytes, or -1 for none
+        QTest::addColumn<QString>("why");
+        QTest::newRow("no byte may be written") << "save" << 0 << "File too large.";
+        QTest::newRow("a short write") << "save" << 100 << "File too large.";
+        QTest::newRow("a folder") << "folder" << -1 << "it is not a regular file.";
+        QTest::newRow("a pipe") << "pipe" << -1 << "it is not a regular file.";
+        QTest::newRow("a link to a pipe") << "link to a pipe" << -1 << "it is not a regular file.";
+    }
+    void failedSaveKeepsTheOldOne() {
+        QFETCH(QString, there);
+        QFETCH(int, fileSizeLimit);
+        QFETCH(QString, why);
+        QTemporaryDir saves;
+        const QString path = saves.filePath("game.VKS");
+        const QByteArray old = QByteArray("the save before this one\r\n").repeated(20);
+        if (there == "save") writeFile(path, old);
+        if (there == "folder") QVERIFY(QDir(saves.path()).mkdir("game.VKS"));
+        if (there.endsWith("pipe")) {
+            const QString pipe = there == "pipe" ? path : saves.filePath("pipe");
+            QVERIFY(::mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
+            if (pipe != path) QVERIFY(QFile::link(pipe, path));
+        }
+        const QStringList before = QDir(saves.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
+        heroToSave(2, 7);
+
+        const std::optional<QStringList> shown = saveInAChild(path, fileSizeLimit);
+
+        QVERIFY2(shown.has_value(), "the save did not end");
+        QCOMPARE(*shown, QStringList{"The game could not be saved to game.VKS: " + why});
+        // Nothing renamed over the name, and no temporary file left beside it.
+        QCOMPARE(QDir(saves.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System), before);
+        if (there == "save") QCOMPARE(readAll(path), old);
+        if (there == "folder") QVERIFY(QFileInfo(path).isDir());
+        if (there.endsWith("pipe")) {
+            struct stat st {};
+            QVERIFY(::stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISFIFO(st.st_mode));
+        }
+    }
+
+    // The same child without a limit saves whole, so the failures above are the limit's.
+    void saveInAChildWithoutALimit() {
+        QTemporaryDir saves;
+        writeFile(saves.filePath("game.VKS"), "the save before this one\r\n");
+        pristOnTheStartMap();
+        const std::optional<QStringList> shown = saveInAChild(saves.filePath("game.VKS"), 1 << 20);
+        QVERIFY(shown.has_value());
+        QVERIFY(shown->isEmpty());
+        QCOMPARE(readAll(saves.filePath("game.VKS")), readAll(testing::fixture("field/prist.VKS")));
     }
 
     void saveReplacesTheOldFileWhole() {
@@ -384,6 +502,7 @@ private slots:
     // At program start the title's load makes the world screen, on the state of that moment, before
     // the dialog; a cancel leaves it hidden behind the title, which now offers the way back to it.
     void titleEntryAtProgramStart() {
+        QDir::setCurrent(testing::fixture("world"));  // where the start map is
         screens::closeAll();
         resetGameState();
         MMenu& title = screens::get<MMenu>();
@@ -397,6 +516,7 @@ private slots:
         QCOMPARE((QList<int>{GameState.HeroX, GameState.HeroY}), (QList<int>{3, 3}));
 
         heroToSave(3, 1);
+        GameState.MapPath = "../field/Town.wmp";
         saveFromTheMenu(at("game.VKS"));
         world().Menu->hide();
         world().hide();
@@ -436,13 +556,20 @@ private slots:
         QTest::addColumn<bool>("fromTitle");
         QTest::addColumn<QByteArray>("content");  // null: no file at all
         QTest::addColumn<QString>("why");
+        QTest::addColumn<QString>("path");  // empty: bad.VKS
         const QByteArray good = readAll(testing::fixture("field/prist.VKS"));
         QVERIFY(good.size() > 0);
         struct Case {
             QByteArray name;
             QByteArray content;
             QString why;
+            QString path = {};  // a file made beforehand, in place of bad.VKS with the content
         };
+        QByteArray binary;
+        for (int i = 0; i < 1024; ++i) binary += char(i * 7);
+        QString text = QString::fromLatin1(good);
+        const QByteArray utf16 = QByteArray("\xff\xfe") +
+                                 QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
         QList<Case> cases{
             {"missing", QByteArray(), "the file cannot be opened."},
             {"empty", QByteArray(""), "the file is empty."},
@@ -469,6 +596,25 @@ private slots:
             {"a name with a comma", withLine(good, 1, "Ayla, the Bold"),
              "The class reads \"the\", not a whole number from -32768 to 32767."},
             {"a name that cannot be carried", withLine(good, 1, "\"Ayla"), "the file ends before the class."},
+            // What is quoted is cut short and shows what cannot be seen.
+            {"a word of a million letters", withLine(good, 2, " " + QByteArray(1000000, 'x') + " 1 0"),
+             "The class reads \"" + QString(40, 'x') + "...\", not a whole number from -32768 to 32767."},
+            {"a binary file", binary,
+             "The class reads \"\\x11\\x18\\x1f&-4;BIPW^elsz" + QString(15, QChar(0xfffd)) +
+                 "...\", not a whole number from -32768 to 32767."},
+            {"UTF-16", utf16, "The class reads \"\\x00\", not a whole number from -32768 to 32767."},
+            // Files that are no save files at all are not read.
+            {"a folder", {}, "it is not a regular file.", odd.filePath("saves")},
+            {"a pipe", {}, "it is not a regular file.", odd.filePath("pipe.VKS")},
+            {"a device without end", {}, "it is not a regular file.", "/dev/zero"},
+            {"a save and 3 MB more", {}, "it is too large to be a save file.", odd.filePath("huge.VKS")},
+            // The hero would stand on the cell of another map.
+            {"no such map", withLine(good, 3, " 3             3            missing.wmp"),
+             "the map missing.wmp cannot be read."},
+            {"a map cut short", withLine(good, 3, " 3             3            world/cut_tiles.wmp"),
+             "the map world/cut_tiles.wmp cannot be read."},
+            {"a folder for a map", withLine(good, 3, " 3             3            world"),
+             "the map world cannot be read."},
         };
         const QStringList firstOfLine{"the class",        "the hero's column", "HP",
                                       "MP",               "ST",                "the gold",
@@ -481,13 +627,15 @@ private slots:
         for (bool fromTitle : {false, true})
             for (const Case& c : cases)
                 QTest::addRow("%s, %s", fromTitle ? "title" : "world menu", c.name.constData())
-                    << fromTitle << c.content << c.why;
+                    << fromTitle << c.content << c.why << c.path;
     }
     void badFiles() {
         QFETCH(bool, fromTitle);
         QFETCH(QByteArray, content);
         QFETCH(QString, why);
-        if (!content.isNull()) writeFile(at("bad.VKS"), content);
+        QFETCH(QString, path);
+        if (path.isEmpty()) path = at("bad.VKS");
+        if (!content.isNull()) writeFile(path, content);
         heroToSave(2, 7);
         GameState.Facing = 3;
         GameState.MapGrid[7][7] = 26;
@@ -497,9 +645,13 @@ private slots:
         if (!fromTitle) ShowStatus();
         const QStringList record = wholeRecord();
         testing::musicNames().clear();
-        if (fromTitle) loadFromTheTitle(at("bad.VKS"));
-        else loadFromTheMenu(at("bad.VKS"));
-        QCOMPARE(testing::fakeDialogs().messages(), QStringList{"The game could not be loaded from bad.VKS: " + why});
+        {
+            testing::HangGuard guard;
+            if (fromTitle) loadFromTheTitle(path);
+            else loadFromTheMenu(path);
+        }
+        QCOMPARE(testing::fakeDialogs().messages(),
+                 QStringList{"The game could not be loaded from " + QFileInfo(path).fileName() + ": " + why});
         QCOMPARE(wholeRecord(), record);
         QCOMPARE(screens::find<Form1>(), before);
         QCOMPARE(before->isVisible(), false);

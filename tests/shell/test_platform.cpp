@@ -4,16 +4,36 @@
 #include <QTest>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/int16.h"
 #include "platform/rnd.h"
 #include "platform/text_fields.h"
+#include "platform/dialogs.h"
+#include "support/hang_guard.h"
 #include "support/test_support.h"
 
 class TestPlatform : public QObject {
     Q_OBJECT
+    QTemporaryDir odd;  // files for the reader: sizes around its cap, a pipe
+
 private slots:
+    void initTestCase() {
+        QVERIFY(odd.isValid());
+        const auto make = [&](const char* name, qsizetype size) {
+            QFile f(odd.filePath(name));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray(size - 1, ' ') + 'z');
+        };
+        make("cap", kMaxTextFileSize);
+        make("above", kMaxTextFileSize + 1);
+        make("huge", 3 << 20);
+        QFile small(odd.filePath("small"));
+        QVERIFY(small.open(QIODevice::WriteOnly));
+        small.write("1,-2\r\nname,b\r\n");
+        QVERIFY(::mkfifo(QFile::encodeName(odd.filePath("pipe")).constData(), 0600) == 0);
+    }
     void init() { testing::cleanWorld(); }
 
     void readerLayouts_data() {
@@ -90,6 +110,74 @@ private slots:
         QVERIFY(r.readNumber(a) && r.readNumber(b));
         QCOMPARE(int(a), 32767);
         QCOMPARE(int(b), -32768);
+    }
+
+    // Only a regular file of sane size is read, and opening never waits on a pipe.
+    void readerOpens_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("refusal");  // a FileRefusal
+        QTest::addColumn<QString>("last");  // the file's last field, when it is taken
+        QTest::newRow("a regular file") << odd.filePath("small") << int(FileRefusal::None) << "b";
+        QTest::newRow("exactly the cap") << odd.filePath("cap") << int(FileRefusal::None) << "z";
+        QTest::newRow("one byte above the cap") << odd.filePath("above") << int(FileRefusal::TooLarge) << "";
+        QTest::newRow("3 MB") << odd.filePath("huge") << int(FileRefusal::TooLarge) << "";
+        QTest::newRow("no name") << QString() << int(FileRefusal::CannotOpen) << "";
+        QTest::newRow("missing") << odd.filePath("missing") << int(FileRefusal::CannotOpen) << "";
+        QTest::newRow("a folder") << odd.path() << int(FileRefusal::NotRegularFile) << "";
+        QTest::newRow("a pipe without a writer") << odd.filePath("pipe") << int(FileRefusal::NotRegularFile) << "";
+        QTest::newRow("a device without end") << "/dev/zero" << int(FileRefusal::NotRegularFile) << "";
+    }
+    void readerOpens() {
+        QFETCH(QString, path);
+        QFETCH(int, refusal);
+        QFETCH(QString, last);
+        FileRefusal why = FileRefusal::CannotOpen;
+        std::optional<FieldReader> reader;
+        {
+            testing::HangGuard guard;
+            reader = FieldReader::open(path, &why);
+        }
+        QCOMPARE(int(why), refusal);
+        QCOMPARE(reader.has_value(), refusal == int(FileRefusal::None));
+        if (!reader) return;
+        // Read whole, to its last byte.
+        QString text, lastRead;
+        while (reader->readText(text)) lastRead = text;
+        QCOMPARE(lastRead, last);
+    }
+
+    // A text quoted in a message: short, and every character visible.
+    void excerpts_data() {
+        QTest::addColumn<QString>("found");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("short") << "Prist" << "Prist";
+        QTest::newRow("exactly 40") << QString(40, 'x') << QString(40, 'x');
+        QTest::newRow("cut after 40") << QString(41, 'x') << QString(40, 'x') + "...";
+        QTest::newRow("control characters") << QString::fromLatin1("a\0b\x1b\x7f", 5) << "a\\x00b\\x1b\\x7f";
+        QTest::newRow("an escape is not cut") << QString(38, 'x') + QChar(0) << QString(38, 'x') + "...";
+        QTest::newRow("invalid bytes") << QString::fromUtf8("\xff\xfe" "A") << QString::fromUtf8("\uFFFD\uFFFDA");
+        QTest::newRow("a pair of halves is not cut")
+            << QString(39, 'x') + QString::fromUtf8("\U0001F600") << QString(39, 'x') + "...";
+        QTest::newRow("letters beyond ASCII") << QString::fromUtf8("\u00c6sa") << QString::fromUtf8("\u00c6sa");
+    }
+    void excerpts() {
+        QFETCH(QString, found);
+        QFETCH(QString, shown);
+        QCOMPARE(visibleExcerpt(found), shown);
+    }
+
+    // The dialogs' filters in the toolkit's form: either case of an extension, pairs joined.
+    void dialogFilters_data() {
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("toolkit");
+        QTest::newRow("maps") << "Map Files(*.WMP)| *.WMP" << "Map Files (*.WMP *.wmp)";
+        QTest::newRow("saves, then all files") << "VELK Save (*.VKS) | *.VKS|All files (*)|*"
+                                               << "VELK Save (*.VKS *.vks);;All files (*)";
+    }
+    void dialogFilters() {
+        QFETCH(QString, filter);
+        QFETCH(QString, toolkit);
+        QCOMPARE(toolkitFilter(filter), toolkit);
     }
 
     void printZones() {

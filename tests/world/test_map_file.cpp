@@ -1,8 +1,12 @@
 // Reading map files and placing their encounter spots.
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
 
 #include "platform/rnd.h"
 #include "shell/game_state.h"
+#include "support/hang_guard.h"
 #include "support/test_support.h"
 #include "world/form1.h"
 #include "world/world.h"
@@ -35,7 +39,20 @@ using Cells = QList<QPoint>;
 
 class TestMapFile : public QObject {
     Q_OBJECT
+    QTemporaryDir odd;  // files that are no maps: a pipe, and a map with megabytes behind it
+
 private slots:
+    void initTestCase() {
+        QVERIFY(odd.isValid());
+        QVERIFY(::mkfifo(QFile::encodeName(odd.filePath("pipe.wmp")).constData(), 0600) == 0);
+        QFile huge(odd.filePath("huge.wmp"));
+        QVERIFY(huge.open(QIODevice::WriteOnly));
+        QFile good(testing::fixture("world/good.wmp"));
+        QVERIFY(good.open(QIODevice::ReadOnly));
+        huge.write(good.readAll());
+        huge.write(QByteArray(3 << 20, ' '));
+    }
+
     void init() {
         wt::cleanWorld();
         wt::world();  // the world screen loads Map01.wmp first
@@ -72,58 +89,58 @@ private slots:
         QCOMPARE(testing::musicNames().last(), QString("layout.mid"));
     }
 
-    // A failed read keeps what it read; the rest, and music, spots and painting, stay the old map's.
+    // A file that holds no whole map, or that is no map file at all, changes nothing: not the grid,
+    // the entries, MapPath, the music, the spots or the screen; and no message.
     void failures_data() {
         QTest::addColumn<QString>("file");
-        QTest::addColumn<int>("tilesRead");
-        QTest::addColumn<bool>("areaRead");
-        QTest::addColumn<int>("textsRead");
-        QTest::newRow("missing file") << "missing.wmp" << 0 << false << 0;
-        QTest::newRow("empty name") << "" << 0 << false << 0;
-        QTest::newRow("a folder") << "." << 0 << false << 0;
-        QTest::newRow("ends among the tile codes") << "cut_tiles.wmp" << 100 << false << 0;
-        QTest::newRow("a fraction") << "bad_fraction.wmp" << 49 << false << 0;
-        QTest::newRow("a word") << "bad_word.wmp" << 20 << false << 0;
-        QTest::newRow("beyond 16 bits") << "bad_range.wmp" << 200 << false << 0;
-        QTest::newRow("a word for the area type") << "bad_area.wmp" << 368 << false << 0;
-        QTest::newRow("ends before the music") << "cut_texts.wmp" << 368 << true << 6;
+        QTest::newRow("missing file") << "missing.wmp";
+        QTest::newRow("empty name") << "";
+        QTest::newRow("a folder") << ".";
+        QTest::newRow("ends among the tile codes") << "cut_tiles.wmp";
+        QTest::newRow("a fraction") << "bad_fraction.wmp";
+        QTest::newRow("a word") << "bad_word.wmp";
+        QTest::newRow("beyond 16 bits") << "bad_range.wmp";
+        QTest::newRow("a word for the area type") << "bad_area.wmp";
+        QTest::newRow("ends before the music") << "cut_texts.wmp";
+        QTest::newRow("a device without end") << "/dev/zero";
+        QTest::newRow("a pipe") << odd.filePath("pipe.wmp");
+        QTest::newRow("a whole map and 3 MB more") << odd.filePath("huge.wmp");
     }
     void failures() {
         QFETCH(QString, file);
-        QFETCH(int, tilesRead);
-        QFETCH(bool, areaRead);
-        QFETCH(int, textsRead);
         LoadMap("base.wmp");
-        QCOMPARE(GameState.MapPath, QString("base.wmp"));
         markSpots();
         GameState.AreaType = 2;  // would place spots if the load went on
         wt::world().canvas.fill(Qt::red);
+        const QList<int> grid = wt::gridSnapshot();
         const QStringList musicBefore = testing::musicNames();
         const long long drawsBefore = randomDrawCount();
 
-        LoadMap(file);
+        bool loaded = true;
+        {
+            testing::HangGuard guard;
+            loaded = LoadMap(file);
+        }
 
-        QCOMPARE(GameState.MapPath, file);
-        int n = 0;
-        for (int x = 1; x <= 23; ++x)
-            for (int y = 1; y <= 16; ++y, ++n) QCOMPARE(int(GameState.MapGrid[x][y]), n < tilesRead ? 7 : 1);
-        QCOMPARE(int(GameState.AreaType), areaRead ? 3 : 2);
-        const QStringList news{"new_north", "new_south", "new_east", "new_west", "new_warp", "new_spare", "new.mid"};
-        const QStringList olds{"base_north", "base_south", "base_east", "base_west", "base_warp", "base_spare", "base.mid"};
-        const QStringList texts = asList(mapTexts());
-        for (int i = 0; i < 7; ++i) QCOMPARE(texts[i], i < textsRead ? news[i] : olds[i]);
-        // Steps after the read do not run: no music, no spots, no painting, no message.
+        QVERIFY(!loaded);
+        QCOMPARE(GameState.MapPath, QString("base.wmp"));
+        QCOMPARE(wt::gridSnapshot(), grid);
+        QCOMPARE(int(GameState.AreaType), 2);
+        QCOMPARE(asList(mapTexts()), (QStringList{"base_north", "base_south", "base_east", "base_west", "base_warp",
+                                                  "base_spare", "base.mid"}));
         QCOMPARE(testing::musicNames(), musicBefore);
         QCOMPARE(randomDrawCount(), drawsBefore);
         for (int k = 1; k <= 21; ++k) QCOMPARE(int(GameState.EncX[k]), 100 + k);
         QCOMPARE(wt::world().canvas.pixel(400, 300), QColor(Qt::red).rgb());
         QVERIFY(testing::fakeDialogs().asked.isEmpty());
 
-        // The file was let go of: the next load of any map works, also this one's again.
-        LoadMap("good.wmp");
+        // The file was let go of: the next load of any map works.
+        QVERIFY(LoadMap("good.wmp"));
+        QCOMPARE(GameState.MapPath, QString("good.wmp"));
         QCOMPARE(int(GameState.MapGrid[23][16]), 7);
         QCOMPARE(int(GameState.AreaType), 0);
-        QCOMPARE(asList(mapTexts()), news);
+        QCOMPARE(asList(mapTexts()),
+                 (QStringList{"new_north", "new_south", "new_east", "new_west", "new_warp", "new_spare", "new.mid"}));
         QCOMPARE(testing::musicNames().last(), QString("new.mid"));
         QVERIFY(wt::pixelDifference(wt::cellImage(12, 8), wt::tile("Stone")).isEmpty());
     }

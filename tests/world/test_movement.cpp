@@ -187,6 +187,46 @@ private slots:
         if (mapAfter == map) QCOMPARE(wt::gridSnapshot(), expectedGrid);
     }
 
+    // A step into a neighbour or a warp map that cannot be read is sent back as from a wall: the
+    // hero stays, repainted facing the new way, the old map stays whole, and nothing fights.
+    void stepIntoAMapThatCannotBeRead_data() {
+        QTest::addColumn<QPoint>("at");
+        QTest::addColumn<int>("facing");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("sprite");
+        QTest::newRow("west, a map cut short") << QPoint(1, 10) << 3 << L << "Slayer1";
+        QTest::newRow("north, no file") << QPoint(10, 1) << 1 << U << "Slayer3";
+        QTest::newRow("east, a bad number") << QPoint(23, 10) << 2 << R << "Slayer2";
+        QTest::newRow("south, a folder") << QPoint(10, 15) << 2 << D << "Slayer0";
+        QTest::newRow("warp, a map cut short") << QPoint(6, 6) << 3 << U << "Slayer3";
+    }
+    void stepIntoAMapThatCannotBeRead() {
+        QFETCH(QPoint, at);
+        QFETCH(int, facing);
+        QFETCH(int, key);
+        QFETCH(QString, sprite);
+        LoadMap("dead_ends.wmp");
+        placeSpots({at});
+        putHero(at, facing);
+        DrawMap();
+        const QList<int> grid = wt::gridSnapshot();
+        const QStringList music = testing::musicNames();
+        wt::world().canvas.fill(Qt::red);
+
+        press({key});
+
+        QCOMPARE(QPoint(GameState.HeroX, GameState.HeroY), at);
+        QCOMPARE(GameState.MapPath, QString("dead_ends.wmp"));
+        QCOMPARE(wt::gridSnapshot(), grid);
+        QCOMPARE(testing::musicNames(), music);
+        QCOMPARE(wt::battles(), 0);
+        COMPARE_PIXELS(wt::cellImage(at.x(), at.y()), wt::withSprite(wt::tile("Bgpic"), wt::sprite(sprite)));
+        QCOMPARE(wt::world().canvas.pixel(400, 300), QColor(Qt::red).rgb());  // only the hero's cell
+        // And it walks on from there.
+        press({key == L || key == R ? U : L});
+        QVERIFY(QPoint(GameState.HeroX, GameState.HeroY) != at);
+    }
+
     // Every code either blocks or lets the hero in (9, 22 and 25 act on their own terms).
     void blockingCodes_data() {
         QTest::addColumn<int>("code");

@@ -92,7 +92,7 @@ private slots:
         GameState.StoryStep = 1;
         GameState.Keys = 4;
         Form1& w = wt::world();
-        QCOMPARE(GameState.MapPath, QString("Map01.wmp"));
+        QCOMPARE(GameState.MapPath, QString());  // a load that fails changes nothing
         QCOMPARE(int(GameState.Keys), 0);
         QCOMPARE(int(GameState.Facing), 1);
         COMPARE_PIXELS(wt::cellImage(10, 10), wt::tile("Bgpic"));  // every code 0: grass
@@ -273,7 +273,8 @@ private slots:
         QTest::newRow("chosen") << 0 << "east.wmp" << "east.wmp" << 0;
         QTest::newRow("shift, chosen") << int(Qt::ShiftModifier) << "east.wmp" << "east.wmp" << 0;
         QTest::newRow("shift, cancelled") << int(Qt::ShiftModifier) << "" << "walk.wmp" << 3;
-        QTest::newRow("a file that cannot be read") << 0 << "nothing here.wmp" << "nothing here.wmp" << 0;
+        QTest::newRow("a file that cannot be read") << 0 << "nothing here.wmp" << "walk.wmp" << 0;
+        QTest::newRow("a map cut short") << 0 << "cut_tiles.wmp" << "walk.wmp" << 0;
     }
     void keyB() {
         QFETCH(int, modifiers);
@@ -286,6 +287,7 @@ private slots:
         GameState.HeroY = 5;
         GameState.Facing = 2;
         GameState.Keys = 3;
+        const QList<int> grid = wt::gridSnapshot();
         if (!answer.isEmpty()) testing::fakeDialogs().answers << answer;
         QTest::keyClick(&w, Qt::Key_B, Qt::KeyboardModifiers(modifiers));
         QCOMPARE(testing::fakeDialogs().asked.size(), 1);
@@ -295,6 +297,7 @@ private slots:
         QCOMPARE(int(GameState.Keys), keysAfter);
         QCOMPARE(QPoint(GameState.HeroX, GameState.HeroY), QPoint(4, 5));
         QCOMPARE(int(GameState.Facing), 2);
+        if (mapAfter == "walk.wmp") QCOMPARE(wt::gridSnapshot(), grid);
         if (mapAfter == "east.wmp")
             COMPARE_PIXELS(wt::cellImage(4, 5), wt::withSprite(wt::tile("Bgpic"), wt::sprite("Slayer2")));
     }
