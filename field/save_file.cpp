@@ -98,6 +98,7 @@ std::optional<GameStateRecord> chooseAndRead() {
     if (!saved) tellLoadFailed(path, why);
     return saved;
 }
+
 QString sentence(QString reason) { return reason.endsWith('.') ? reason : reason + '.'; }
 
 QString systemReason(int error) { return sentence(QString::fromLocal8Bit(std::strerror(error))); }
