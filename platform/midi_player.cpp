@@ -4,11 +4,19 @@
 #include <QFile>
 #include <QFileInfo>
 #include <fcntl.h>
+#include <mutex>
+#include <thread>
 #include <fluidsynth.h>
 #include <unistd.h>
 
 namespace {
 MidiPlayerFactory factory;
+
+// The audio device's buffer: 4 periods of 512 frames, about 46 ms at 44.1 kHz.
+constexpr int kPeriodSize = 512;
+constexpr int kPeriods = 4;
+// The soundfont is loaded without giving every channel a program: each tune selects its own.
+constexpr int kResetPresets = 0;
 
 // FluidSynth reports through its log, and audio back ends print on stderr: a game without an
 // audio device must stay quiet, so both are silenced.
@@ -58,20 +66,74 @@ bool RecordingMidiPlayer::setFileName(const QString& name) {
     return !refuse(name);
 }
 
+// The synth, its soundfont and the audio device are made on a thread of their own, so that the
+// game's first screen never waits for them; a file asked for meanwhile starts as soon as the synth
+// is ready. The audio device renders through render(), which holds `lock`: the MIDI player is only
+// ever made or deleted under that lock, because FluidSynth must not delete a player while the synth
+// renders.
 struct FluidMidiPlayer::Impl {
+    std::mutex lock;
     fluid_settings_t* settings = nullptr;
-    fluid_synth_t* synth = nullptr;
+    fluid_synth_t* synth = nullptr;  // null until ready
     fluid_audio_driver_t* driver = nullptr;
     fluid_player_t* player = nullptr;
-    int soundfont = -1;
+    QByteArray wanted;  // the file that should be playing; empty for silence
+    bool quitting = false;
+    std::thread starter;
 
-    void dropPlayer() {
-        if (!player) return;
-        fluid_player_stop(player);
-        fluid_player_join(player);
-        delete_fluid_player(player);
-        player = nullptr;
+    void start() {
+        silenceFluidLog();
+        fluid_settings_t* s = new_fluid_settings();
+        // A large soundfont then costs only the samples that are played.
+        fluid_settings_setint(s, "synth.dynamic-sample-loading", 1);
+        fluid_settings_setnum(s, "synth.gain", 0.5);
+        // Longer periods wake the audio thread far less often; background music does not mind the
+        // latency.
+        fluid_settings_setint(s, "audio.period-size", kPeriodSize);
+        fluid_settings_setint(s, "audio.periods", kPeriods);
+        fluid_synth_t* made = new_fluid_synth(s);
+        const QString sf = findSoundfont();
+        if (!sf.isEmpty()) fluid_synth_sfload(made, QFile::encodeName(sf).constData(), kResetPresets);
+        {
+            std::lock_guard<std::mutex> g(lock);
+            settings = s;
+            synth = made;
+            if (quitting) return;
+            startLocked();
+        }
+        if (qEnvironmentVariableIsSet("QUILLONMERE_NO_AUDIO")) return;
+        StderrMuted mute;
+        fluid_audio_driver_t* made_driver = new_fluid_audio_driver2(s, &Impl::render, this);
+        std::lock_guard<std::mutex> g(lock);
+        driver = made_driver;  // null without a device: the music plays on unheard
+    }
+
+    // Replaces the player with one for `wanted`, from its beginning. Called with `lock` held.
+    void startLocked() {
+        if (!synth) return;
+        if (player) {
+            delete_fluid_player(player);
+            player = nullptr;
+        }
         fluid_synth_all_sounds_off(synth, -1);
+        if (wanted.isEmpty()) return;
+        player = new_fluid_player(synth);
+        if (!player) return;
+        if (fluid_player_add(player, wanted.constData()) != FLUID_OK) {
+            delete_fluid_player(player);
+            player = nullptr;
+            return;
+        }
+        fluid_player_set_loop(player, -1);
+        fluid_player_play(player);
+    }
+
+    static int render(void* data, int len, int nfx, float* fx[], int nout, float* out[]) {
+        Impl* d = static_cast<Impl*>(data);
+        std::lock_guard<std::mutex> g(d->lock);
+        // A driver without effect buffers gets reverb and chorus mixed into the dry ones.
+        if (!fx) return fluid_synth_process(d->synth, len, nout, out, nout, out);
+        return fluid_synth_process(d->synth, len, nfx, fx, nout, out);
     }
 };
 
@@ -88,45 +150,30 @@ QString FluidMidiPlayer::findSoundfont() {
 
 FluidMidiPlayer::FluidMidiPlayer() : d(std::make_unique<Impl>()) {
     silenceFluidLog();
-    d->settings = new_fluid_settings();
-    // A large soundfont then costs only the samples that are played.
-    fluid_settings_setint(d->settings, "synth.dynamic-sample-loading", 1);
-    fluid_settings_setnum(d->settings, "synth.gain", 0.5);
-    d->synth = new_fluid_synth(d->settings);
-    const QString sf = findSoundfont();
-    if (!sf.isEmpty()) d->soundfont = fluid_synth_sfload(d->synth, QFile::encodeName(sf).constData(), 1);
-    if (qEnvironmentVariableIsSet("QUILLONMERE_NO_AUDIO")) return;
-    StderrMuted mute;
-    d->driver = new_fluid_audio_driver(d->settings, d->synth);  // null without a device: silent play
+    d->starter = std::thread([impl = d.get()] { impl->start(); });
 }
 
 FluidMidiPlayer::~FluidMidiPlayer() {
-    d->dropPlayer();
-    if (d->driver) delete_fluid_audio_driver(d->driver);
+    {
+        std::lock_guard<std::mutex> g(d->lock);
+        d->quitting = true;
+    }
+    if (d->starter.joinable()) d->starter.join();
+    if (d->driver) delete_fluid_audio_driver(d->driver);  // no rendering from here on
+    if (d->player) delete_fluid_player(d->player);
     if (d->synth) delete_fluid_synth(d->synth);
     if (d->settings) delete_fluid_settings(d->settings);
 }
 
 bool FluidMidiPlayer::setFileName(const QString& name) {
-    if (name.isEmpty()) {
-        stop();
-        return true;
-    }
-    if (!isPlayableMidi(name)) return false;
-    d->dropPlayer();
-    if (!d->driver) return true;  // nothing would be heard: accept the file and stay silent
-    d->player = new_fluid_player(d->synth);
-    if (fluid_player_add(d->player, QFile::encodeName(name).constData()) != FLUID_OK) {
-        delete_fluid_player(d->player);
-        d->player = nullptr;
-        return false;
-    }
-    fluid_player_set_loop(d->player, -1);
-    fluid_player_play(d->player);
+    if (!name.isEmpty() && !isPlayableMidi(name)) return false;
+    std::lock_guard<std::mutex> g(d->lock);
+    d->wanted = QFile::encodeName(name);
+    d->startLocked();
     return true;
 }
 
-void FluidMidiPlayer::stop() { d->dropPlayer(); }
+void FluidMidiPlayer::stop() { setFileName(QString()); }
 
 std::vector<float> FluidMidiPlayer::renderOffline(const QString& midiFile, double seconds) {
     silenceFluidLog();
