@@ -42,11 +42,14 @@ const FluidLibrary* fluidLibrary() {
 }
 
 
-// The audio device's buffer: 4 periods of 512 frames, about 46 ms at 44.1 kHz.
-constexpr int kPeriodSize = 512;
+// The audio device's buffer: 4 periods of 1024 frames, about 93 ms at 44.1 kHz. FluidSynth's
+// default of 64-frame periods wakes the audio thread some 700 times a second for nothing that
+// background music needs.
+constexpr int kPeriodSize = 1024;
 constexpr int kPeriods = 4;
-// The soundfont is loaded without giving every channel a program: each tune selects its own.
-constexpr int kResetPresets = 0;
+// Loading the soundfont without giving each channel a program would halve its memory, but the
+// drum kit then renders differently from the tunes as written.
+constexpr int kResetPresets = 1;
 
 // FluidSynth reports through its log, and audio back ends print on stderr: a game without an
 // audio device must stay quiet, so both are silenced.
