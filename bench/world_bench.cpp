@@ -1,6 +1,7 @@
 // How fast the world paints, steps and loads, next to copying the same pixels with memcpy.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -24,23 +25,33 @@ void onGrass() {
     GameState.Facing = 2;
 }
 
-void BM_DrawMap(benchmark::State& state) {
+// DrawMap and a memcpy of the same pixels, timed in alternating blocks in one run, so that both
+// see the same machine; the ratio is reported as a counter.
+void BM_DrawMapVsMemcpy(benchmark::State& state) {
     onGrass();
-    for (auto _ : state) {
-        DrawMap();
-        benchmark::ClobberMemory();
-    }
-    state.SetItemsProcessed(state.iterations() * kMapPixels);
-}
-
-void BM_MemcpySamePixels(benchmark::State& state) {
     std::vector<uint32_t> from(kMapPixels, 0x336633), to(kMapPixels);
+    constexpr int kBlock = 20;
+    double drawNs = 0, copyNs = 0;
     for (auto _ : state) {
-        std::memcpy(to.data(), from.data(), kMapPixels * 4);
-        benchmark::DoNotOptimize(to.data());
-        benchmark::ClobberMemory();
+        auto t0 = std::chrono::steady_clock::now();
+        for (int i = 0; i < kBlock; ++i) {
+            DrawMap();
+            benchmark::ClobberMemory();
+        }
+        auto t1 = std::chrono::steady_clock::now();
+        for (int i = 0; i < kBlock; ++i) {
+            std::memcpy(to.data(), from.data(), kMapPixels * 4);
+            benchmark::DoNotOptimize(to.data());
+            benchmark::ClobberMemory();
+        }
+        auto t2 = std::chrono::steady_clock::now();
+        drawNs += std::chrono::duration<double, std::nano>(t1 - t0).count();
+        copyNs += std::chrono::duration<double, std::nano>(t2 - t1).count();
     }
-    state.SetItemsProcessed(state.iterations() * kMapPixels);
+    const double blocks = double(state.iterations()) * kBlock;
+    state.counters["draw_us"] = drawNs / blocks / 1e3;
+    state.counters["memcpy_us"] = copyNs / blocks / 1e3;
+    state.counters["ratio"] = copyNs > 0 ? drawNs / copyNs : 0;
 }
 
 // One press of the arrow the hero already faces: a step, the cell left repainted.
@@ -68,8 +79,7 @@ void BM_LoadMap(benchmark::State& state) {
     for (auto _ : state) LoadMap("walk.wmp");
 }
 
-BENCHMARK(BM_DrawMap);
-BENCHMARK(BM_MemcpySamePixels);
+BENCHMARK(BM_DrawMapVsMemcpy);
 BENCHMARK(BM_HeroStep);
 BENCHMARK(BM_HeroTurnAndStep);
 BENCHMARK(BM_LoadMap);
@@ -80,14 +90,16 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration) ns_[r.benchmark_name()] = r.GetAdjustedRealTime() * scale(r.time_unit);
+            if (r.run_type == Run::RT_Iteration) {
+                ns_[r.benchmark_name()] = r.GetAdjustedRealTime() * scale(r.time_unit);
+                for (const auto& [name, c] : r.counters) counters_[name] = c.value;
+            }
     }
     void Finalize() override {
         ConsoleReporter::Finalize();
         auto at = [&](const char* name) { return ns_.count(name) ? ns_[name] : 0.0; };
-        const double draw = at("BM_DrawMap"), copy = at("BM_MemcpySamePixels");
-        std::printf("\nDrawMap %.1f us, memcpy of the same pixels %.1f us: %.2fx (target within 4x)\n", draw / 1e3,
-                    copy / 1e3, copy > 0 ? draw / copy : 0.0);
+        std::printf("\nDrawMap %.1f us, memcpy of the same pixels %.1f us, in alternating blocks: %.2fx (target within 4x)\n",
+                    counters_["draw_us"], counters_["memcpy_us"], counters_["ratio"]);
         std::printf("hero step %.2f us, turn and step %.2f us (target under 50 us)\n", at("BM_HeroStep") / 1e3,
                     at("BM_HeroTurnAndStep") / 1e3);
         std::printf("LoadMap %.1f us (target under 1000 us)\n", at("BM_LoadMap") / 1e3);
@@ -102,7 +114,7 @@ private:
         default: return 1e9;
         }
     }
-    std::map<std::string, double> ns_;
+    std::map<std::string, double> ns_, counters_;
 };
 
 }  // namespace

@@ -3,17 +3,58 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <dlfcn.h>
 #include <fcntl.h>
+#include <mutex>
+#include <thread>
 #include <fluidsynth.h>
 #include <unistd.h>
 
 namespace {
 MidiPlayerFactory factory;
 
+#define FLUID_FUNCTIONS(X) X(fluid_set_log_function) X(new_fluid_settings) X(fluid_settings_setint) X(fluid_settings_setnum) X(fluid_settings_setstr) X(new_fluid_synth) X(fluid_synth_sfload) X(new_fluid_audio_driver2) X(delete_fluid_audio_driver) X(delete_fluid_player) X(fluid_synth_all_sounds_off) X(new_fluid_player) X(fluid_player_add) X(fluid_player_set_loop) X(fluid_player_play) X(fluid_synth_process) X(delete_fluid_synth) X(delete_fluid_settings) X(fluid_synth_write_float) X(fluid_player_stop)
+
+// FluidSynth is opened when the music first needs it, on the music's own thread, not linked: the
+// library brings some forty others with it, and binding them all at exec would delay the first
+// screen by about as long again as a bare window takes to appear.
+struct FluidLibrary {
+#define FLUID_FUNCTION(name) decltype(&::name) name = nullptr;
+    FLUID_FUNCTIONS(FLUID_FUNCTION)
+#undef FLUID_FUNCTION
+};
+
+// The library, or null where it cannot be opened (then the music stays silent).
+const FluidLibrary* fluidLibrary() {
+    static const FluidLibrary* const loaded = []() -> const FluidLibrary* {
+        void* handle = dlopen("libfluidsynth.so.3", RTLD_NOW | RTLD_LOCAL);
+        if (!handle) return nullptr;
+        static FluidLibrary lib;
+        bool complete = true;
+#define FLUID_FUNCTION(name)                                                         \
+    lib.name = reinterpret_cast<decltype(&::name)>(dlsym(handle, #name));           \
+    complete = complete && lib.name;
+        FLUID_FUNCTIONS(FLUID_FUNCTION)
+#undef FLUID_FUNCTION
+        return complete ? &lib : nullptr;
+    }();
+    return loaded;
+}
+
+
+// The audio device's buffer: 4 periods of 1024 frames, about 93 ms at 44.1 kHz. FluidSynth's
+// default of 64-frame periods wakes the audio thread some 700 times a second for nothing that
+// background music needs.
+constexpr int kPeriodSize = 1024;
+constexpr int kPeriods = 4;
+// Loading the soundfont without giving each channel a program would halve its memory, but the
+// drum kit then renders differently from the tunes as written.
+constexpr int kResetPresets = 1;
+
 // FluidSynth reports through its log, and audio back ends print on stderr: a game without an
 // audio device must stay quiet, so both are silenced.
-void silenceFluidLog() {
-    for (int level = FLUID_PANIC; level < LAST_LOG_LEVEL; ++level) fluid_set_log_function(level, nullptr, nullptr);
+void silenceFluidLog(const FluidLibrary* fs) {
+    for (int level = FLUID_PANIC; level < LAST_LOG_LEVEL; ++level) fs->fluid_set_log_function(level, nullptr, nullptr);
 }
 
 class StderrMuted {
@@ -58,20 +99,78 @@ bool RecordingMidiPlayer::setFileName(const QString& name) {
     return !refuse(name);
 }
 
+// The synth, its soundfont and the audio device are made on a thread of their own, so that the
+// game's first screen never waits for them; a file asked for meanwhile starts as soon as the synth
+// is ready. The audio device renders through render(), which holds `lock`: the MIDI player is only
+// ever made or deleted under that lock, because FluidSynth must not delete a player while the synth
+// renders.
 struct FluidMidiPlayer::Impl {
+    std::mutex lock;
+    const FluidLibrary* fs = nullptr;
     fluid_settings_t* settings = nullptr;
-    fluid_synth_t* synth = nullptr;
+    fluid_synth_t* synth = nullptr;  // null until ready
     fluid_audio_driver_t* driver = nullptr;
     fluid_player_t* player = nullptr;
-    int soundfont = -1;
+    QByteArray wanted;  // the file that should be playing; empty for silence
+    bool quitting = false;
+    std::thread starter;
 
-    void dropPlayer() {
+    void start() {
+        fs = fluidLibrary();
+        if (!fs) return;
+        silenceFluidLog(fs);
+        fluid_settings_t* s = fs->new_fluid_settings();
+        // A large soundfont then costs only the samples that are played.
+        fs->fluid_settings_setint(s, "synth.dynamic-sample-loading", 1);
+        fs->fluid_settings_setnum(s, "synth.gain", 0.5);
+        // Longer periods wake the audio thread far less often; background music does not mind the
+        // latency.
+        fs->fluid_settings_setint(s, "audio.period-size", kPeriodSize);
+        fs->fluid_settings_setint(s, "audio.periods", kPeriods);
+        fluid_synth_t* made = fs->new_fluid_synth(s);
+        const QString sf = findSoundfont();
+        if (!sf.isEmpty()) fs->fluid_synth_sfload(made, QFile::encodeName(sf).constData(), kResetPresets);
+        {
+            std::lock_guard<std::mutex> g(lock);
+            settings = s;
+            synth = made;
+            if (quitting) return;
+            startLocked();
+        }
+        if (qEnvironmentVariableIsSet("QUILLONMERE_NO_AUDIO")) return;
+        StderrMuted mute;
+        fluid_audio_driver_t* made_driver = fs->new_fluid_audio_driver2(s, &Impl::render, this);
+        std::lock_guard<std::mutex> g(lock);
+        driver = made_driver;  // null without a device: the music plays on unheard
+    }
+
+    // Replaces the player with one for `wanted`, from its beginning. Called with `lock` held.
+    void startLocked() {
+        if (!synth) return;
+        if (player) {
+            fs->delete_fluid_player(player);
+            player = nullptr;
+        }
+        fs->fluid_synth_all_sounds_off(synth, -1);
+        if (wanted.isEmpty()) return;
+        player = fs->new_fluid_player(synth);
         if (!player) return;
-        fluid_player_stop(player);
-        fluid_player_join(player);
-        delete_fluid_player(player);
-        player = nullptr;
-        fluid_synth_all_sounds_off(synth, -1);
+        if (fs->fluid_player_add(player, wanted.constData()) != FLUID_OK) {
+            fs->delete_fluid_player(player);
+            player = nullptr;
+            return;
+        }
+        fs->fluid_player_set_loop(player, -1);
+        fs->fluid_player_play(player);
+    }
+
+    static int render(void* data, int len, int nfx, float* fx[], int nout, float* out[]) {
+        Impl* d = static_cast<Impl*>(data);
+        const FluidLibrary* fs = d->fs;
+        std::lock_guard<std::mutex> g(d->lock);
+        // A driver without effect buffers gets reverb and chorus mixed into the dry ones.
+        if (!fx) return fs->fluid_synth_process(d->synth, len, nout, out, nout, out);
+        return fs->fluid_synth_process(d->synth, len, nfx, fx, nout, out);
     }
 };
 
@@ -87,72 +186,60 @@ QString FluidMidiPlayer::findSoundfont() {
 }
 
 FluidMidiPlayer::FluidMidiPlayer() : d(std::make_unique<Impl>()) {
-    silenceFluidLog();
-    d->settings = new_fluid_settings();
-    // A large soundfont then costs only the samples that are played.
-    fluid_settings_setint(d->settings, "synth.dynamic-sample-loading", 1);
-    fluid_settings_setnum(d->settings, "synth.gain", 0.5);
-    d->synth = new_fluid_synth(d->settings);
-    const QString sf = findSoundfont();
-    if (!sf.isEmpty()) d->soundfont = fluid_synth_sfload(d->synth, QFile::encodeName(sf).constData(), 1);
-    if (qEnvironmentVariableIsSet("QUILLONMERE_NO_AUDIO")) return;
-    StderrMuted mute;
-    d->driver = new_fluid_audio_driver(d->settings, d->synth);  // null without a device: silent play
+    d->starter = std::thread([impl = d.get()] { impl->start(); });
 }
 
 FluidMidiPlayer::~FluidMidiPlayer() {
-    d->dropPlayer();
-    if (d->driver) delete_fluid_audio_driver(d->driver);
-    if (d->synth) delete_fluid_synth(d->synth);
-    if (d->settings) delete_fluid_settings(d->settings);
+    {
+        std::lock_guard<std::mutex> g(d->lock);
+        d->quitting = true;
+    }
+    if (d->starter.joinable()) d->starter.join();
+    const FluidLibrary* fs = d->fs;
+    if (!fs) return;
+    if (d->driver) fs->delete_fluid_audio_driver(d->driver);  // no rendering from here on
+    if (d->player) fs->delete_fluid_player(d->player);
+    if (d->synth) fs->delete_fluid_synth(d->synth);
+    if (d->settings) fs->delete_fluid_settings(d->settings);
 }
 
 bool FluidMidiPlayer::setFileName(const QString& name) {
-    if (name.isEmpty()) {
-        stop();
-        return true;
-    }
-    if (!isPlayableMidi(name)) return false;
-    d->dropPlayer();
-    if (!d->driver) return true;  // nothing would be heard: accept the file and stay silent
-    d->player = new_fluid_player(d->synth);
-    if (fluid_player_add(d->player, QFile::encodeName(name).constData()) != FLUID_OK) {
-        delete_fluid_player(d->player);
-        d->player = nullptr;
-        return false;
-    }
-    fluid_player_set_loop(d->player, -1);
-    fluid_player_play(d->player);
+    if (!name.isEmpty() && !isPlayableMidi(name)) return false;
+    std::lock_guard<std::mutex> g(d->lock);
+    d->wanted = QFile::encodeName(name);
+    d->startLocked();
     return true;
 }
 
-void FluidMidiPlayer::stop() { d->dropPlayer(); }
+void FluidMidiPlayer::stop() { setFileName(QString()); }
 
 std::vector<float> FluidMidiPlayer::renderOffline(const QString& midiFile, double seconds) {
-    silenceFluidLog();
-    fluid_settings_t* settings = new_fluid_settings();
-    fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1);
-    fluid_settings_setnum(settings, "synth.sample-rate", 44100.0);
-    fluid_settings_setstr(settings, "player.timing-source", "sample");
-    fluid_synth_t* synth = new_fluid_synth(settings);
+    const FluidLibrary* fs = fluidLibrary();
+    if (!fs) return {};
+    silenceFluidLog(fs);
+    fluid_settings_t* settings = fs->new_fluid_settings();
+    fs->fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1);
+    fs->fluid_settings_setnum(settings, "synth.sample-rate", 44100.0);
+    fs->fluid_settings_setstr(settings, "player.timing-source", "sample");
+    fluid_synth_t* synth = fs->new_fluid_synth(settings);
     std::vector<float> out;
     const QString sf = findSoundfont();
-    if (!sf.isEmpty() && fluid_synth_sfload(synth, QFile::encodeName(sf).constData(), 1) != FLUID_FAILED) {
-        fluid_player_t* player = new_fluid_player(synth);
-        if (fluid_player_add(player, QFile::encodeName(midiFile).constData()) == FLUID_OK) {
-            fluid_player_play(player);
+    if (!sf.isEmpty() && fs->fluid_synth_sfload(synth, QFile::encodeName(sf).constData(), 1) != FLUID_FAILED) {
+        fluid_player_t* player = fs->new_fluid_player(synth);
+        if (fs->fluid_player_add(player, QFile::encodeName(midiFile).constData()) == FLUID_OK) {
+            fs->fluid_player_play(player);
             const int frames = static_cast<int>(seconds * 44100);
             out.resize(static_cast<size_t>(frames) * 2);
             constexpr int block = 512;
             for (int at = 0; at < frames; at += block) {
                 const int n = std::min(block, frames - at);
-                fluid_synth_write_float(synth, n, out.data(), at * 2, 2, out.data(), at * 2 + 1, 2);
+                fs->fluid_synth_write_float(synth, n, out.data(), at * 2, 2, out.data(), at * 2 + 1, 2);
             }
-            fluid_player_stop(player);
+            fs->fluid_player_stop(player);
         }
-        delete_fluid_player(player);
+        fs->delete_fluid_player(player);
     }
-    delete_fluid_synth(synth);
-    delete_fluid_settings(settings);
+    fs->delete_fluid_synth(synth);
+    fs->delete_fluid_settings(settings);
     return out;
 }

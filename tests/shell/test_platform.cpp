@@ -346,7 +346,9 @@ private slots:
     void playerIsQuietWithoutAnAudioDevice() {
         if (QFileInfo::exists("/dev/snd")) QSKIP("this machine has a sound card");
         const QByteArray noAudio = qgetenv("QUILLONMERE_NO_AUDIO");
+        const QByteArray server = qgetenv("PULSE_SERVER");
         qunsetenv("QUILLONMERE_NO_AUDIO");  // let the player look for a device
+        qunsetenv("PULSE_SERVER");          // and not find the test command's sound server
         QTemporaryDir dir;
         const QString log = dir.filePath("stderr.txt");
         std::fflush(stderr);
@@ -364,6 +366,7 @@ private slots:
         dup2(saved, STDERR_FILENO);
         ::close(saved);
         if (!noAudio.isNull()) qputenv("QUILLONMERE_NO_AUDIO", noAudio);
+        if (!server.isNull()) qputenv("PULSE_SERVER", server);
         QVERIFY(took);
         QVERIFY(stopped);
         QFile written(log);

@@ -1,0 +1,94 @@
+// The music's cost: the game on its world screen with music playing against a bare Qt window, CPU
+// share and peak memory, run in turn; and rendering the same tune offline, CPU per second of audio.
+// Run it through scripts/with-pulse so that the music reaches an audio device.
+//   music_bench [SECONDS [ROUNDS]]
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "bench_usage.h"
+#include "child_run.h"
+#include "platform/midi_player.h"
+#include "shell/game_state.h"
+#include "shell/program.h"
+#include "shell/shell.h"
+
+namespace {
+constexpr const char* kTune = "house.mid";  // the first map's music
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+// The child: the title, then the world screen of a new Slayer on the first map, its music playing.
+int worldChild(int argc, char** argv, double seconds) {
+    QApplication app(argc, argv);
+    QDir::setCurrent(QUILLONMERE_SOURCE_DIR "/data");
+    StartProgram();
+    GameState.HeroClass = 3;
+    GameState.StoryStep = 1;
+    GameState.CurMusic = "None";
+    ReturnToWorld();
+    return benchusage::idleAndReport(seconds);
+}
+
+// Prints the CPU share of a core that rendering `seconds` of the tune offline takes.
+int offlineChild(double seconds) {
+    const double cpu0 = benchusage::cpuSeconds();
+    const std::vector<float> audio = FluidMidiPlayer::renderOffline(QUILLONMERE_SOURCE_DIR "/data/" + QString(kTune), seconds);
+    const double cpu = benchusage::cpuSeconds() - cpu0;
+    std::printf("%.3f 0\n", audio.empty() ? -1.0 : 100.0 * cpu / seconds);
+    return 0;
+}
+
+struct Usage {
+    double cpu = -1, rssMb = -1;
+};
+
+Usage child(const std::vector<std::string>& argv) {
+    const childrun::Result r = childrun::run(argv);
+    Usage u;
+    long rss = 0;
+    if (std::sscanf(r.out.c_str(), "%lf %ld", &u.cpu, &rss) == 2) u.rssMb = rss / 1024.0;
+    return u;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc > 2 && std::strcmp(argv[1], "--world") == 0) return worldChild(argc, argv, std::atof(argv[2]));
+    if (argc > 2 && std::strcmp(argv[1], "--offline") == 0) return offlineChild(std::atof(argv[2]));
+    const std::string seconds = argc > 1 ? argv[1] : "5";
+    const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
+    if (!getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    unsetenv("QUILLONMERE_NO_AUDIO");
+    std::vector<double> worldCpu, bareCpu, offCpu, worldRss, bareRss;
+    for (int i = 0; i < rounds; ++i) {
+        const Usage w = child({argv[0], "--world", seconds});
+        const Usage b = child({QUILLONMERE_BARE_WINDOW, "idle", seconds});
+        const Usage o = child({argv[0], "--offline", seconds});
+        if (w.cpu < 0 || b.cpu < 0 || o.cpu < 0) {
+            std::fprintf(stderr, "a child did not report\n");
+            return 1;
+        }
+        worldCpu.push_back(w.cpu);
+        bareCpu.push_back(b.cpu);
+        offCpu.push_back(o.cpu);
+        worldRss.push_back(w.rssMb);
+        bareRss.push_back(b.rssMb);
+    }
+    std::printf("music, median of %d rounds of %s s (%s):\n", rounds, seconds.c_str(), getenv("QT_QPA_PLATFORM"));
+    std::printf("  CPU: world screen with music %.2f %% of a core, bare window %.2f %%, offline render %.2f %% "
+                "(target 4 %% or less)\n",
+                median(worldCpu), median(bareCpu), median(offCpu));
+    std::printf("  peak memory: world screen with music %.1f MB, bare window %.1f MB, difference %.1f MB "
+                "(target 40 MB or less)\n",
+                median(worldRss), median(bareRss), median(worldRss) - median(bareRss));
+    return 0;
+}
