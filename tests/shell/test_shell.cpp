@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QLineEdit>
+#include <QDir>
 #include <QTest>
 
 #include "battle/battle.h"
@@ -143,6 +144,21 @@ private slots:
         QCOMPARE(shown.size(), b->size());
         QCOMPARE(shown.convertToFormat(QImage::Format_RGB32), own.convertToFormat(QImage::Format_RGB32));
         QVERIFY(b->isFlat());
+    }
+
+    // The build stores the title's pictures uncompressed; they must be their PNGs, pixel for pixel.
+    void titlePicturesAreTheirPngs_data() {
+        QTest::addColumn<QString>("name");
+        for (const QFileInfo& png : QDir(testing::sourceDir() + "/assets/title").entryInfoList({"*.png"}, QDir::Files))
+            QTest::newRow(qPrintable(png.baseName())) << png.baseName();
+    }
+    void titlePicturesAreTheirPngs() {
+        QFETCH(QString, name);
+        const QImage png(testing::sourceDir() + "/assets/title/" + name + ".png");
+        const QImage own = picture("title", qPrintable(name));
+        QVERIFY(!png.isNull());
+        QCOMPARE(own.size(), png.size());
+        QCOMPARE(own.convertToFormat(QImage::Format_RGB32), png.convertToFormat(QImage::Format_RGB32));
     }
 
     void nameEntryControls_data() {
