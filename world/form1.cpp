@@ -1,10 +1,8 @@
 #include "world/form1.h"
 
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QScreen>
 #include <cstring>
 
 #include "field/field.h"
@@ -16,12 +14,10 @@
 #include "world/world_keys.h"
 
 namespace {
-// The canvas covers the whole screen, and at least the 800 x 600 the game is laid out for.
-QSize canvasSize() {
-    QSize size(800, 600);
-    if (const QScreen* s = QGuiApplication::primaryScreen()) size = size.expandedTo(s->size());
-    return size;
-}
+// The canvas holds what the map painting reaches, the 800 x 600 the game is laid out for (every
+// cell, the edges included, lies inside it), not the whole screen, which would cost from 5 MB on
+// a small screen to 33 MB on a 4K one for pixels that stay black; paintEvent shows black beyond.
+constexpr QSize kCanvasSize(800, 600);
 }  // namespace
 
 Form1::Form1() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
@@ -30,7 +26,7 @@ Form1::Form1() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
     paintBlack(this);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
-    canvas = QImage(canvasSize(), QImage::Format_RGB32);
+    canvas = QImage(kCanvasSize, QImage::Format_RGB32);
     canvas.fill(Qt::black);
     // Tiles are opaque: kept in the canvas's own format so that painting one is a plain copy.
     for (std::size_t i = 0; i < TileHolders.size(); ++i)
