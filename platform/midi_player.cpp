@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <array>
+#include <condition_variable>
 #include <mutex>
 #include <thread>
 #include <fluidsynth.h>
@@ -13,7 +15,7 @@
 namespace {
 MidiPlayerFactory factory;
 
-#define FLUID_FUNCTIONS(X) X(fluid_set_log_function) X(new_fluid_settings) X(fluid_settings_setint) X(fluid_settings_setnum) X(fluid_settings_setstr) X(new_fluid_synth) X(fluid_synth_sfload) X(new_fluid_audio_driver2) X(delete_fluid_audio_driver) X(delete_fluid_player) X(fluid_synth_all_sounds_off) X(new_fluid_player) X(fluid_player_add) X(fluid_player_set_loop) X(fluid_player_play) X(fluid_synth_process) X(delete_fluid_synth) X(delete_fluid_settings) X(fluid_synth_write_float) X(fluid_player_stop)
+#define FLUID_FUNCTIONS(X) X(fluid_set_log_function) X(new_fluid_settings) X(fluid_settings_setint) X(fluid_settings_setnum) X(fluid_settings_setstr) X(new_fluid_synth) X(fluid_synth_sfload) X(new_fluid_audio_driver2) X(delete_fluid_audio_driver) X(delete_fluid_player) X(fluid_synth_all_sounds_off) X(new_fluid_player) X(fluid_player_add) X(fluid_player_set_loop) X(fluid_player_play) X(fluid_synth_process) X(delete_fluid_synth) X(delete_fluid_settings) X(fluid_synth_write_float) X(fluid_player_stop) X(fluid_player_set_playback_callback) X(fluid_synth_handle_midi_event) X(fluid_midi_event_get_type) X(fluid_midi_event_get_channel) X(fluid_midi_event_get_velocity) X(fluid_synth_program_select) X(fluid_synth_unset_program)
 
 // FluidSynth is opened when the music first needs it, on the music's own thread, not linked: the
 // library brings some forty others with it, and binding them all at exec would delay the first
@@ -27,7 +29,7 @@ struct FluidLibrary {
 // The library, or null where it cannot be opened (then the music stays silent).
 const FluidLibrary* fluidLibrary() {
     static const FluidLibrary* const loaded = []() -> const FluidLibrary* {
-        void* handle = dlopen("libfluidsynth.so.3", RTLD_NOW | RTLD_LOCAL);
+        void* handle = dlopen(QUILLONMERE_FLUIDSYNTH_SONAME, RTLD_NOW | RTLD_LOCAL);
         if (!handle) return nullptr;
         static FluidLibrary lib;
         bool complete = true;
@@ -47,9 +49,56 @@ const FluidLibrary* fluidLibrary() {
 // background music needs.
 constexpr int kPeriodSize = 1024;
 constexpr int kPeriods = 4;
-// Loading the soundfont without giving each channel a program would halve its memory, but the
-// drum kit then renders differently from the tunes as written.
-constexpr int kResetPresets = 1;
+// The soundfont is loaded without giving every channel a program: that would read the piano's
+// samples for fifteen channels and the drum kit's, whatever a tune plays (with samples loaded on
+// demand, about 18 MB). Instead each tune starts with no program on any channel, and a channel
+// that sounds a note before the tune names its program gets the one General MIDI starts it with
+// (the drum kit on channel 10, the piano elsewhere) at that note, so a tune sounds exactly as on a
+// synth set up afresh, and holds only the samples it plays.
+constexpr int kChannels = 16;
+constexpr int kDrumChannel = 9;
+constexpr int kDrumBank = 128;
+constexpr int kNoteOn = 0x90;
+constexpr int kProgramChange = 0xc0;
+
+struct ProgramsOnDemand {
+    const FluidLibrary* fs = nullptr;
+    fluid_synth_t* synth = nullptr;
+    int soundfont = -1;
+    std::array<bool, kChannels> named{};
+
+    // A tune's MIDI events pass through here on their way to the synth.
+    static int onEvent(void* data, fluid_midi_event_t* event) {
+        auto* d = static_cast<ProgramsOnDemand*>(data);
+        const FluidLibrary* fs = d->fs;
+        const int type = fs->fluid_midi_event_get_type(event);
+        const int channel = fs->fluid_midi_event_get_channel(event);
+        if (channel >= 0 && channel < kChannels && !d->named[channel]) {
+            if (type == kProgramChange) {
+                d->named[channel] = true;
+            } else if (type == kNoteOn && fs->fluid_midi_event_get_velocity(event) > 0) {
+                fs->fluid_synth_program_select(d->synth, channel, d->soundfont, channel == kDrumChannel ? kDrumBank : 0, 0);
+                d->named[channel] = true;
+            }
+        }
+        return fs->fluid_synth_handle_midi_event(d->synth, event);
+    }
+    // Before another tune: the last one's programs, and the samples that only they used, go.
+    void reset() {
+        for (int channel = 0; channel < kChannels; ++channel) fs->fluid_synth_unset_program(synth, channel);
+        named.fill(false);
+    }
+    void attach(fluid_player_t* player) { fs->fluid_player_set_playback_callback(player, &ProgramsOnDemand::onEvent, this); }
+};
+
+// The busiest tune, the title, sounds at most 114 voices at once: 128 leave every tune as it is
+// written and cost a third less than FluidSynth's 256.
+constexpr int kPolyphony = 128;
+
+// Start-up may hold new players back from FluidSynth until the first screen is painted.
+std::mutex gateLock;
+std::condition_variable gateOpened;
+bool gateHeld = false;
 
 // FluidSynth reports through its log, and audio back ends print on stderr: a game without an
 // audio device must stay quiet, so both are silenced.
@@ -113,9 +162,14 @@ struct FluidMidiPlayer::Impl {
     fluid_player_t* player = nullptr;
     QByteArray wanted;  // the file that should be playing; empty for silence
     bool quitting = false;
+    ProgramsOnDemand programs;
     std::thread starter;
 
     void start() {
+        {
+            std::unique_lock<std::mutex> g(gateLock);
+            gateOpened.wait(g, [this] { return !gateHeld || quittingNow(); });
+        }
         fs = fluidLibrary();
         if (!fs) return;
         silenceFluidLog(fs);
@@ -123,17 +177,19 @@ struct FluidMidiPlayer::Impl {
         // A large soundfont then costs only the samples that are played.
         fs->fluid_settings_setint(s, "synth.dynamic-sample-loading", 1);
         fs->fluid_settings_setnum(s, "synth.gain", 0.5);
+        fs->fluid_settings_setint(s, "synth.polyphony", kPolyphony);
         // Longer periods wake the audio thread far less often; background music does not mind the
         // latency.
         fs->fluid_settings_setint(s, "audio.period-size", kPeriodSize);
         fs->fluid_settings_setint(s, "audio.periods", kPeriods);
         fluid_synth_t* made = fs->new_fluid_synth(s);
         const QString sf = findSoundfont();
-        if (!sf.isEmpty()) fs->fluid_synth_sfload(made, QFile::encodeName(sf).constData(), kResetPresets);
+        const int soundfont = sf.isEmpty() ? -1 : fs->fluid_synth_sfload(made, QFile::encodeName(sf).constData(), 0);
         {
             std::lock_guard<std::mutex> g(lock);
             settings = s;
             synth = made;
+            programs = {fs, made, soundfont, {}};
             if (quitting) return;
             startLocked();
         }
@@ -152,9 +208,11 @@ struct FluidMidiPlayer::Impl {
             player = nullptr;
         }
         fs->fluid_synth_all_sounds_off(synth, -1);
+        programs.reset();
         if (wanted.isEmpty()) return;
         player = fs->new_fluid_player(synth);
         if (!player) return;
+        programs.attach(player);
         if (fs->fluid_player_add(player, wanted.constData()) != FLUID_OK) {
             fs->delete_fluid_player(player);
             player = nullptr;
@@ -162,6 +220,11 @@ struct FluidMidiPlayer::Impl {
         }
         fs->fluid_player_set_loop(player, -1);
         fs->fluid_player_play(player);
+    }
+
+    bool quittingNow() {
+        std::lock_guard<std::mutex> g(lock);
+        return quitting;
     }
 
     static int render(void* data, int len, int nfx, float* fx[], int nout, float* out[]) {
@@ -194,6 +257,11 @@ FluidMidiPlayer::~FluidMidiPlayer() {
         std::lock_guard<std::mutex> g(d->lock);
         d->quitting = true;
     }
+    {
+        // A player still waiting at the start-up gate gives up.
+        std::lock_guard<std::mutex> g(gateLock);
+        gateOpened.notify_all();
+    }
     if (d->starter.joinable()) d->starter.join();
     const FluidLibrary* fs = d->fs;
     if (!fs) return;
@@ -221,11 +289,15 @@ std::vector<float> FluidMidiPlayer::renderOffline(const QString& midiFile, doubl
     fs->fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1);
     fs->fluid_settings_setnum(settings, "synth.sample-rate", 44100.0);
     fs->fluid_settings_setstr(settings, "player.timing-source", "sample");
+    fs->fluid_settings_setint(settings, "synth.polyphony", kPolyphony);
     fluid_synth_t* synth = fs->new_fluid_synth(settings);
     std::vector<float> out;
     const QString sf = findSoundfont();
-    if (!sf.isEmpty() && fs->fluid_synth_sfload(synth, QFile::encodeName(sf).constData(), 1) != FLUID_FAILED) {
+    const int soundfont = sf.isEmpty() ? FLUID_FAILED : fs->fluid_synth_sfload(synth, QFile::encodeName(sf).constData(), 0);
+    if (soundfont != FLUID_FAILED) {
         fluid_player_t* player = fs->new_fluid_player(synth);
+        ProgramsOnDemand programs{fs, synth, soundfont, {}};
+        programs.attach(player);
         if (fs->fluid_player_add(player, QFile::encodeName(midiFile).constData()) == FLUID_OK) {
             fs->fluid_player_play(player);
             const int frames = static_cast<int>(seconds * 44100);
@@ -242,4 +314,15 @@ std::vector<float> FluidMidiPlayer::renderOffline(const QString& midiFile, doubl
     fs->delete_fluid_synth(synth);
     fs->delete_fluid_settings(settings);
     return out;
+}
+
+void holdMusicStart() {
+    std::lock_guard<std::mutex> g(gateLock);
+    gateHeld = true;
+}
+
+void releaseMusicStart() {
+    std::lock_guard<std::mutex> g(gateLock);
+    gateHeld = false;
+    gateOpened.notify_all();
 }

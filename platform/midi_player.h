@@ -21,6 +21,12 @@ using MidiPlayerFactory = std::function<std::unique_ptr<MidiPlayer>()>;
 std::unique_ptr<MidiPlayer> createMidiPlayer();
 void setMidiPlayerFactory(MidiPlayerFactory factory);  // an empty factory restores FluidSynth
 
+// While held, a new FluidSynth player waits before it opens the library, loads the soundfont and
+// opens the audio device: start-up holds it until the first screen is painted. A file given to the
+// player meanwhile is accepted (or refused) at once and starts when the player is ready.
+void holdMusicStart();
+void releaseMusicStart();
+
 // True when the file can be opened and holds a standard MIDI file.
 bool isPlayableMidi(const QString& name);
 

@@ -14,27 +14,38 @@
 namespace {
 std::function<void()> ending;
 
-// For the start-up benchmark: with $QUILLONMERE_EXIT_AFTER_PAINT set, the program prints the
-// monotonic clock in nanoseconds once the title is first painted, and ends.
-class FirstPaintExit : public QObject {
+// The title is painted before the music's synth is made: its first paint lets the music start.
+// With $QUILLONMERE_EXIT_AFTER_PAINT set (the start-up benchmark), the program then prints the
+// monotonic clock in nanoseconds and ends instead.
+class FirstPaint : public QObject {
 public:
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::Paint)
-            QTimer::singleShot(0, [] {
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() != QEvent::Paint) return false;
+        watched->removeEventFilter(this);
+        deleteLater();
+        QTimer::singleShot(0, [] {
+            if (qEnvironmentVariableIsSet("QUILLONMERE_EXIT_AFTER_PAINT")) {
                 timespec t{};
                 clock_gettime(CLOCK_MONOTONIC, &t);
                 std::printf("%lld\n", static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec);
                 std::fflush(nullptr);
                 std::_Exit(0);
-            });
+            }
+            releaseMusicStart();
+        });
         return false;
     }
 };
+
+// A title that is never painted (a hidden or minimised window) must not keep the music waiting.
+constexpr int kMusicWaitsAtMostMs = 1000;
 }  // namespace
 
 void StartProgram() {
+    holdMusicStart();
     MMenu& title = screens::get<MMenu>();
-    if (qEnvironmentVariableIsSet("QUILLONMERE_EXIT_AFTER_PAINT")) title.installEventFilter(new FirstPaintExit);
+    title.installEventFilter(new FirstPaint);
+    QTimer::singleShot(kMusicWaitsAtMostMs, &releaseMusicStart);
     showMaximizedOnDisplay(&title);
 }
 

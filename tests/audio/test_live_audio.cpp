@@ -134,6 +134,35 @@ private slots:
         player.reset();
     }
 
+    // Held at start-up, a player takes its file at once but stays silent until it is let go; then
+    // the file plays.
+    void playerWaitsWhileStartIsHeld() {
+        REQUIRE_SOUND_SERVER();
+        SinkRecording rec;
+        QByteArray heard;
+        holdMusicStart();
+        auto player = std::make_unique<FluidMidiPlayer>();
+        QVERIFY(player->setFileName(testing::dataDir() + "/title.mid"));
+        QVERIFY(!player->setFileName(testing::dataDir() + "/Begin.Jpg"));
+        playFor(800, rec, heard);
+        const double held = rms(heard);
+        heard.clear();
+        releaseMusicStart();
+        playFor(2000, rec, heard);
+        QVERIFY2(held <= kSilence, qPrintable(QString("music while held (RMS %1)").arg(held)));
+        QVERIFY2(rms(heard.right(kRate * 4)) > kSilence, "no music once let go");
+    }
+
+    // A player dropped while it still waits at start-up ends at once.
+    void playerDroppedWhileHeld() {
+        holdMusicStart();
+        {
+            FluidMidiPlayer player;
+            QVERIFY(player.setFileName(testing::dataDir() + "/title.mid"));
+        }
+        releaseMusicStart();
+    }
+
     // The game itself with the real player: the title, a new hero, the intro, then key B between
     // maps with different music and battles fought to their end, each switching the music.
     void gameSwitchesMusicThroughPlay() {

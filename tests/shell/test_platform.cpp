@@ -4,6 +4,7 @@
 #include <QTest>
 #include <cstdio>
 #include <fcntl.h>
+#include <fluidsynth.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -302,6 +303,47 @@ private slots:
         double sum = 0;
         for (float s : samples) sum += double(s) * s;
         QVERIFY2(std::sqrt(sum / samples.size()) > 0.001, "the rendered music is silence");
+    }
+
+    // The player gives a channel its program only when the tune first uses it, and sounds fewer
+    // voices at once than FluidSynth would: each tune must still sound, sample for sample, as on a
+    // synth with every channel set up at load and the full polyphony. The two busiest tunes are
+    // rendered whole.
+    void tunesSoundAsWithEveryChannelSetUp_data() {
+        QTest::addColumn<QString>("tune");
+        QTest::addColumn<double>("seconds");
+        QTest::newRow("the title, whole") << "title.mid" << 64.0;
+        QTest::newRow("a boss, with drums, whole") << "boss.mid" << 64.0;
+        QTest::newRow("the first map, without drums") << "house.mid" << 8.0;
+    }
+    void tunesSoundAsWithEveryChannelSetUp() {
+        QFETCH(QString, tune);
+        QFETCH(double, seconds);
+        const QString file = testing::dataDir() + "/" + tune;
+        const QString soundfont = FluidMidiPlayer::findSoundfont();
+        if (soundfont.isEmpty()) QSKIP("no soundfont installed");
+        const std::vector<float> rendered = FluidMidiPlayer::renderOffline(file, seconds);
+
+        fluid_settings_t* settings = new_fluid_settings();
+        fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1);
+        fluid_settings_setnum(settings, "synth.sample-rate", 44100.0);
+        fluid_settings_setstr(settings, "player.timing-source", "sample");
+        fluid_synth_t* synth = new_fluid_synth(settings);
+        QVERIFY(fluid_synth_sfload(synth, QFile::encodeName(soundfont).constData(), 1) != FLUID_FAILED);
+        fluid_player_t* player = new_fluid_player(synth);
+        QCOMPARE(fluid_player_add(player, QFile::encodeName(file).constData()), FLUID_OK);
+        fluid_player_play(player);
+        std::vector<float> expected(rendered.size());
+        const int frames = int(expected.size() / 2);
+        for (int at = 0; at < frames; at += 512)
+            fluid_synth_write_float(synth, std::min(512, frames - at), expected.data(), at * 2, 2, expected.data(),
+                                    at * 2 + 1, 2);
+        delete_fluid_player(player);
+        delete_fluid_synth(synth);
+        delete_fluid_settings(settings);
+
+        QCOMPARE(rendered.size(), size_t(seconds * 44100) * 2);
+        QVERIFY2(rendered == expected, "the tune renders differently from one with every channel set up");
     }
 
     void playerRefusesWhatIsNotMidi() {
