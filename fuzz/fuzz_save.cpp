@@ -19,7 +19,8 @@ bool sameArray(const T (&a)[N], const T (&b)[N]) {
     });
 }
 
-// Every member of the record; a member added to GameStateRecord belongs here too.
+// Every member of the record: one added to GameStateRecord stops the bindings from compiling until
+// it is compared here too.
 bool sameRecord(const GameStateRecord& a, const GameStateRecord& b) {
     const auto& [aOldX, aOldY, aHeroX, aHeroY, aMapGrid, aFacing, aHeroName, aBossesBeaten, aHP, aMaxHP, aST, aSTExp,
                  aHPExp, aMPExp, aMagicLevel, aGP, aStoryStep, aWeapon, aMP, aMapPath, aMaxMP, aHeroClass, aEncX, aEncY,
