@@ -19,6 +19,7 @@ std::function<void()> ending;
 // monotonic clock in nanoseconds and ends instead.
 class FirstPaint : public QObject {
 public:
+    explicit FirstPaint(QObject* title) : QObject(title) { title->installEventFilter(this); }
     bool eventFilter(QObject* watched, QEvent* e) override {
         if (e->type() != QEvent::Paint) return false;
         watched->removeEventFilter(this);
@@ -44,7 +45,7 @@ constexpr int kMusicWaitsAtMostMs = 1000;
 void StartProgram() {
     holdMusicStart();
     MMenu& title = screens::get<MMenu>();
-    title.installEventFilter(new FirstPaint);
+    new FirstPaint(&title);  // the title's own: it goes with the title, painted or not
     QTimer::singleShot(kMusicWaitsAtMostMs, &releaseMusicStart);
     showMaximizedOnDisplay(&title);
 }
