@@ -21,17 +21,19 @@
 
 namespace {
 constexpr const char* kTune = "house.mid";  // the first map's music
+constexpr double kTitleSeconds = 2.0;
 
 double median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
     return v.empty() ? 0 : v[v.size() / 2];
 }
 
-// The child: the title, then the world screen of a new Slayer on the first map, its music playing.
+// The child: the title with its music for a while, then the world screen of a new Slayer on the first map, its music playing.
 int worldChild(int argc, char** argv, double seconds) {
     QApplication app(argc, argv);
     QDir::setCurrent(QUILLONMERE_SOURCE_DIR "/data");
     StartProgram();
+    benchusage::runEventsFor(kTitleSeconds);  // as a player would: the title and its music first
     GameState.HeroClass = 3;
     GameState.StoryStep = 1;
     GameState.CurMusic = "None";
