@@ -95,6 +95,18 @@ struct ProgramsOnDemand {
 // written and cost a third less than FluidSynth's 256.
 constexpr int kPolyphony = 128;
 
+// The synth both ways of playing share: samples loaded only for the programs in use, kPolyphony
+// voices, and the soundfont loaded without a program on any channel (ProgramsOnDemand gives them).
+// *soundfont is the soundfont's id, or FLUID_FAILED without one.
+fluid_synth_t* newMusicSynth(const FluidLibrary* fs, fluid_settings_t* settings, int* soundfont) {
+    fs->fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1);
+    fs->fluid_settings_setint(settings, "synth.polyphony", kPolyphony);
+    fluid_synth_t* synth = fs->new_fluid_synth(settings);
+    const QString sf = FluidMidiPlayer::findSoundfont();
+    *soundfont = sf.isEmpty() ? FLUID_FAILED : fs->fluid_synth_sfload(synth, QFile::encodeName(sf).constData(), 0);
+    return synth;
+}
+
 // Start-up may hold new players back from FluidSynth until the first screen is painted.
 std::mutex gateLock;
 std::condition_variable gateOpened;
@@ -174,17 +186,13 @@ struct FluidMidiPlayer::Impl {
         if (!fs) return;
         silenceFluidLog(fs);
         fluid_settings_t* s = fs->new_fluid_settings();
-        // A large soundfont then costs only the samples that are played.
-        fs->fluid_settings_setint(s, "synth.dynamic-sample-loading", 1);
         fs->fluid_settings_setnum(s, "synth.gain", 0.5);
-        fs->fluid_settings_setint(s, "synth.polyphony", kPolyphony);
         // Longer periods wake the audio thread far less often; background music does not mind the
         // latency.
         fs->fluid_settings_setint(s, "audio.period-size", kPeriodSize);
         fs->fluid_settings_setint(s, "audio.periods", kPeriods);
-        fluid_synth_t* made = fs->new_fluid_synth(s);
-        const QString sf = findSoundfont();
-        const int soundfont = sf.isEmpty() ? -1 : fs->fluid_synth_sfload(made, QFile::encodeName(sf).constData(), 0);
+        int soundfont = FLUID_FAILED;
+        fluid_synth_t* made = newMusicSynth(fs, s, &soundfont);
         {
             std::lock_guard<std::mutex> g(lock);
             settings = s;
@@ -286,14 +294,11 @@ std::vector<float> FluidMidiPlayer::renderOffline(const QString& midiFile, doubl
     if (!fs) return {};
     silenceFluidLog(fs);
     fluid_settings_t* settings = fs->new_fluid_settings();
-    fs->fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1);
     fs->fluid_settings_setnum(settings, "synth.sample-rate", 44100.0);
     fs->fluid_settings_setstr(settings, "player.timing-source", "sample");
-    fs->fluid_settings_setint(settings, "synth.polyphony", kPolyphony);
-    fluid_synth_t* synth = fs->new_fluid_synth(settings);
+    int soundfont = FLUID_FAILED;
+    fluid_synth_t* synth = newMusicSynth(fs, settings, &soundfont);
     std::vector<float> out;
-    const QString sf = findSoundfont();
-    const int soundfont = sf.isEmpty() ? FLUID_FAILED : fs->fluid_synth_sfload(synth, QFile::encodeName(sf).constData(), 0);
     if (soundfont != FLUID_FAILED) {
         fluid_player_t* player = fs->new_fluid_player(synth);
         ProgramsOnDemand programs{fs, synth, soundfont, {}};
