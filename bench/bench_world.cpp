@@ -10,11 +10,12 @@
 BenchWorld::BenchWorld(int& argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     app = std::make_unique<QApplication>(argc, argv);
-    setMidiPlayerFactory([] {
-        auto player = std::make_unique<RecordingMidiPlayer>();
-        player->refuse = [](const QString&) { return false; };
-        return player;
-    });
+    // The benches time the world, not the music: a player that takes every name and plays nothing.
+    struct Silent : MidiPlayer {
+        bool setFileName(const QString&) override { return true; }
+        void stop() override {}
+    };
+    setMidiPlayerFactory([] { return std::make_unique<Silent>(); });
     QDir::setCurrent(QStringLiteral(QUILLONMERE_SOURCE_DIR "/tests/fixtures/world"));
     GameState.HeroClass = 1;
     GameState.StoryStep = 1;

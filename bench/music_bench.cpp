@@ -15,6 +15,7 @@
 #include "bench_usage.h"
 #include "child_run.h"
 #include "platform/midi_player.h"
+#include "platform/offline_render.h"
 #include "shell/game_state.h"
 #include "shell/program.h"
 #include "shell/shell.h"
@@ -44,7 +45,7 @@ int worldChild(int argc, char** argv, double seconds) {
 // Prints the CPU share of a core that rendering `seconds` of the tune offline takes.
 int offlineChild(double seconds) {
     const double cpu0 = benchusage::cpuSeconds();
-    const std::vector<float> audio = FluidMidiPlayer::renderOffline(QUILLONMERE_SOURCE_DIR "/data/" + QString(kTune), seconds);
+    const std::vector<float> audio = renderTuneOffline(QUILLONMERE_SOURCE_DIR "/data/" + QString(kTune), seconds);
     const double cpu = benchusage::cpuSeconds() - cpu0;
     std::printf("%.3f 0\n", audio.empty() ? -1.0 : 100.0 * cpu / seconds);
     return 0;

@@ -1,10 +1,8 @@
 #pragma once
 // Background music: one MIDI file at a time, repeated without end.
 #include <QString>
-#include <QStringList>
 #include <functional>
 #include <memory>
-#include <vector>
 
 class MidiPlayer {
 public:
@@ -26,37 +24,9 @@ void setMidiPlayerFactory(MidiPlayerFactory factory);  // an empty factory resto
 // player meanwhile is accepted (or refused) at once and starts when the player is ready.
 void holdMusicStart();
 void releaseMusicStart();
+// Waits while start-up holds the music, or until giveUp() (asked again at every release or nudge).
+void waitForMusicStart(const std::function<bool()>& giveUp);
+void nudgeMusicStart();  // a waiting player asks giveUp() again
 
-// True when the file can be opened and holds a standard MIDI file.
+// True when the file is one the player takes: a regular file of sound MIDI (see midi_file.h).
 bool isPlayableMidi(const QString& name);
-
-// Plays through FluidSynth with a General MIDI soundfont; silent where there is no audio device.
-class FluidMidiPlayer : public MidiPlayer {
-public:
-    FluidMidiPlayer();
-    ~FluidMidiPlayer() override;
-    bool setFileName(const QString& name) override;
-    void stop() override;
-
-    // The soundfont that will be used: $QUILLONMERE_SOUNDFONT, then Debian's default-GM.sf2, then
-    // any other .sf2/.sf3 under /usr/share/sounds/sf2; empty when none is found.
-    static QString findSoundfont();
-    // Renders the first seconds of a MIDI file offline (stereo interleaved floats at 44.1 kHz).
-    static std::vector<float> renderOffline(const QString& midiFile, double seconds);
-
-private:
-    struct Impl;
-    std::unique_ptr<Impl> d;
-};
-
-// Remembers every name it is given; refuses names for which refuse() is true (by default the
-// same test as the real player: a file that cannot be played).
-class RecordingMidiPlayer : public MidiPlayer {
-public:
-    bool setFileName(const QString& name) override;
-    void stop() override { stops++; }
-
-    QStringList names;
-    int stops = 0;
-    std::function<bool(const QString&)> refuse = [](const QString& n) { return !n.isEmpty() && !isPlayableMidi(n); };
-};

@@ -12,14 +12,7 @@
 #include <optional>
 
 #include "platform/int16.h"
-
-// Why a file was not taken for reading.
-enum class FileRefusal {
-    None,
-    CannotOpen,      // missing, unreadable, or no name at all
-    NotRegularFile,  // a folder, a device or a pipe: reading it could block or never end
-    TooLarge,        // above kMaxTextFileSize, far beyond any map or save
-};
+#include "platform/regular_file.h"
 
 // A map is a few KB and a save a few hundred bytes; the cap only keeps a wrong file from
 // filling memory.

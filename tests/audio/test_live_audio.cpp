@@ -11,7 +11,7 @@
 
 #include "battle/battle.h"
 #include "battle/form2.h"
-#include "platform/midi_player.h"
+#include "platform/fluid_player.h"
 #include "shell/game_state.h"
 #include "shell/name_entry.h"
 #include "shell/program.h"

@@ -12,6 +12,9 @@
 #include "platform/rnd.h"
 #include "platform/text_fields.h"
 #include "platform/dialogs.h"
+#include "platform/fluid_library.h"
+#include "platform/fluid_player.h"
+#include "platform/offline_render.h"
 #include "support/hang_guard.h"
 #include "support/test_support.h"
 
@@ -298,7 +301,7 @@ private slots:
     void fluidsynthRendersMusic() {
         const QString file = testing::dataDir() + "/title.mid";
         if (!QFile::exists(file)) QSKIP("no music shipped yet");
-        const std::vector<float> samples = FluidMidiPlayer::renderOffline(file, 4.0);
+        const std::vector<float> samples = renderTuneOffline(file, 4.0);
         QVERIFY(!samples.empty());
         double sum = 0;
         for (float s : samples) sum += double(s) * s;
@@ -320,9 +323,9 @@ private slots:
         QFETCH(QString, tune);
         QFETCH(double, seconds);
         const QString file = testing::dataDir() + "/" + tune;
-        const QString soundfont = FluidMidiPlayer::findSoundfont();
+        const QString soundfont = findSoundfont();
         if (soundfont.isEmpty()) QSKIP("no soundfont installed");
-        const std::vector<float> rendered = FluidMidiPlayer::renderOffline(file, seconds);
+        const std::vector<float> rendered = renderTuneOffline(file, seconds);
 
         fluid_settings_t* settings = new_fluid_settings();
         fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1);

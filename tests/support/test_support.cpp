@@ -33,13 +33,7 @@ void cleanWorld(const QString& workingDir) {
     ends = 0;
     refusal = [](const QString&) { return false; };
     setMidiPlayerFactory([] {
-        struct Fake : RecordingMidiPlayer {
-            bool setFileName(const QString& name) override {
-                musicNames() << name;  // not the player's own list: every player of the test
-                return !refusal(name);
-            }
-        };
-        return std::make_unique<Fake>();
+        return std::make_unique<RecordingMidiPlayer>(musicNames(), [](const QString& name) { return refusal(name); });
     });
     setProgramEnding([] { ++ends; });
     QDir::setCurrent(workingDir.isEmpty() ? QString(QUILLONMERE_FIXTURES) : workingDir);

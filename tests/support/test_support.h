@@ -5,7 +5,7 @@
 #include <QStringList>
 
 #include "platform/dialogs.h"
-#include "platform/midi_player.h"
+#include "support/recording_midi_player.h"
 
 namespace testing {
 

@@ -1,0 +1,190 @@
+#include "platform/fluid_player.h"
+
+#include <QByteArray>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+#include "platform/fluid_library.h"
+#include "platform/midi_file.h"
+
+namespace {
+// The audio device's buffer: 4 periods of 1024 frames, about 93 ms at 44.1 kHz. FluidSynth's
+// default of 64-frame periods wakes the audio thread some 700 times a second for nothing that
+// background music needs.
+constexpr int kPeriodSize = 1024;
+constexpr int kPeriods = 4;
+
+// A device whose audio thread has rendered nothing for this long is gone (a sound server that
+// stopped ends the driver's thread); a missing device is tried again this often.
+constexpr auto kWatchEvery = std::chrono::milliseconds(1000);
+constexpr int kSilentWatchesToDrop = 2;
+constexpr auto kRetryEvery = std::chrono::milliseconds(2000);
+}  // namespace
+
+// A thread of the player's own, the keeper, makes the synth, loads the soundfont and opens the
+// device, so that the game's first screen never waits for them, and opens the device again when
+// it has gone. Only one audio driver exists at a time, so render() never runs twice at once.
+struct FluidMidiPlayer::Impl {
+    // What the game's thread hands over: the tune that should play (empty for silence), numbered
+    // so that the same tune given again starts again. `mail` is held only to copy these, never
+    // while rendering, and the audio thread only tries it.
+    std::mutex mail;
+    std::condition_variable wake;  // the keeper: to quit
+    QByteArray wanted;
+    uint64_t wantedNumber = 0;
+    bool quitting = false;
+
+    // The audio thread's (the keeper's before the first device opens and after the last closes).
+    const FluidLibrary* fs = nullptr;
+    fluid_settings_t* settings = nullptr;
+    fluid_synth_t* synth = nullptr;
+    fluid_player_t* player = nullptr;
+    ProgramsOnDemand programs;
+    uint64_t playingNumber = 0;
+
+    std::atomic<uint64_t> renders{0};
+    std::atomic<Device> device{Device::NotTried};
+    fluid_audio_driver_t* driver = nullptr;  // the keeper's
+    std::thread keeper;
+
+    bool quittingNow() {
+        std::lock_guard<std::mutex> g(mail);
+        return quitting;
+    }
+
+    void keep() {
+        waitForMusicStart([this] { return quittingNow(); });
+        if (quittingNow() || !makeSynth() || qEnvironmentVariableIsSet("QUILLONMERE_NO_AUDIO")) {
+            if (device == Device::NotTried) device = Device::Missing;
+            std::unique_lock<std::mutex> g(mail);
+            wake.wait(g, [this] { return quitting; });
+        } else {
+            watchDevice();
+        }
+        if (fs) {
+            if (player) fs->delete_fluid_player(player);
+            deleteMusicSynth(fs, synth);
+            if (settings) fs->delete_fluid_settings(settings);
+        }
+    }
+
+    bool makeSynth() {
+        fs = fluidLibrary();
+        if (!fs) return false;
+        settings = fs->new_fluid_settings();
+        fs->fluid_settings_setnum(settings, "synth.gain", 0.5);
+        // Longer periods wake the audio thread far less often; background music does not mind the
+        // latency.
+        fs->fluid_settings_setint(settings, "audio.period-size", kPeriodSize);
+        fs->fluid_settings_setint(settings, "audio.periods", kPeriods);
+        int soundfont = FLUID_FAILED;
+        synth = newMusicSynth(fs, settings, &soundfont);
+        programs = {fs, synth, soundfont, {}};
+        return synth && soundfont != FLUID_FAILED;
+    }
+
+    // Opens the device, and opens it again whenever it has gone, until the player is dropped.
+    void watchDevice() {
+        std::unique_lock<std::mutex> g(mail);
+        uint64_t seen = 0;
+        int silent = 0;
+        while (!quitting) {
+            if (!driver) {
+                g.unlock();
+                fluid_audio_driver_t* made = fs->new_fluid_audio_driver2(settings, &Impl::render, this);
+                g.lock();
+                driver = made;
+                device = made ? Device::Open : Device::Missing;
+                seen = renders;
+                silent = 0;
+            }
+            wake.wait_for(g, driver ? kWatchEvery : kRetryEvery, [this] { return quitting; });
+            if (quitting || !driver) continue;
+            const uint64_t now = renders;
+            silent = now == seen ? silent + 1 : 0;
+            seen = now;
+            if (silent < kSilentWatchesToDrop) continue;
+            g.unlock();
+            fs->delete_fluid_audio_driver(driver);
+            g.lock();
+            driver = nullptr;
+            device = Device::Missing;
+        }
+        g.unlock();
+        if (driver) fs->delete_fluid_audio_driver(driver);  // no rendering from here on
+        driver = nullptr;
+    }
+
+    // The audio thread, at the start of a period: a tune handed over since the last one replaces
+    // what plays, from its beginning.
+    void takeTune() {
+        QByteArray tune;
+        {
+            std::unique_lock<std::mutex> g(mail, std::try_to_lock);
+            if (!g.owns_lock() || wantedNumber == playingNumber) return;  // a hand-over under way: next period
+            tune = wanted;
+            playingNumber = wantedNumber;
+        }
+        if (player) {
+            fs->delete_fluid_player(player);
+            player = nullptr;
+        }
+        fs->fluid_synth_all_sounds_off(synth, -1);
+        programs.reset();
+        if (tune.isEmpty()) return;
+        player = fs->new_fluid_player(synth);
+        if (!player) return;
+        programs.attach(player);
+        if (fs->fluid_player_add_mem(player, tune.constData(), size_t(tune.size())) != FLUID_OK) {
+            fs->delete_fluid_player(player);
+            player = nullptr;
+            return;
+        }
+        fs->fluid_player_set_loop(player, -1);
+        fs->fluid_player_play(player);
+    }
+
+    static int render(void* data, int len, int nfx, float* fx[], int nout, float* out[]) {
+        Impl* d = static_cast<Impl*>(data);
+        d->renders.fetch_add(1, std::memory_order_relaxed);
+        d->takeTune();
+        const FluidLibrary* fs = d->fs;
+        // A driver without effect buffers gets reverb and chorus mixed into the dry ones.
+        if (!fx) return fs->fluid_synth_process(d->synth, len, nout, out, nout, out);
+        return fs->fluid_synth_process(d->synth, len, nfx, fx, nout, out);
+    }
+};
+
+FluidMidiPlayer::FluidMidiPlayer() : d(std::make_unique<Impl>()) {
+    d->keeper = std::thread([impl = d.get()] { impl->keep(); });
+}
+
+FluidMidiPlayer::~FluidMidiPlayer() {
+    {
+        std::lock_guard<std::mutex> g(d->mail);
+        d->quitting = true;
+    }
+    d->wake.notify_all();
+    nudgeMusicStart();  // a player still waiting at the start-up gate gives up
+    d->keeper.join();
+}
+
+bool FluidMidiPlayer::setFileName(const QString& name) {
+    QByteArray tune;
+    if (!name.isEmpty()) {
+        std::optional<QByteArray> read = readMidiTune(name);
+        if (!read) return false;
+        tune = std::move(*read);
+    }
+    std::lock_guard<std::mutex> g(d->mail);
+    d->wanted.swap(tune);  // the tune before is let go outside the lock
+    ++d->wantedNumber;
+    return true;
+}
+
+void FluidMidiPlayer::stop() { setFileName(QString()); }
+
+FluidMidiPlayer::Device FluidMidiPlayer::device() const { return d->device; }
