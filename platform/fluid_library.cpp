@@ -4,6 +4,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
+#include <cstring>
+#include <tuple>
+#include <vector>
 #include <cstdarg>
 #include <cstdio>
 #include <dlfcn.h>
@@ -64,40 +67,119 @@ const FluidLibrary* fluidLibrary() {
 
 namespace {
 // A soundfont file opened once: FluidSynth's loader is given this one open file through its file
-// callbacks, under a name of ours, and reads it by position.
-struct OpenSoundfont {
-    int fd = -1;
-    ~OpenSoundfont() {
-        if (fd >= 0) ::close(fd);
+// callbacks, under a name of ours, and reads it by position. A soundfont removed or replaced by a
+// new file (a package upgrade) is still read whole through it. One changed in place (cut short or
+// written over) would give FluidSynth a failed read of samples it then plays from nothing, and the
+// audio thread would crash: from the first change seen on, what the first load read (the file's
+// structure, which later loads read again) comes from a copy kept then, and samples read as
+// silence.
+class OpenSoundfont {
+public:
+    explicit OpenSoundfont(int fd) : fd_(fd), stamp_(stampNow()) {}
+    ~OpenSoundfont() { ::close(fd_); }
+    OpenSoundfont(const OpenSoundfont&) = delete;
+    OpenSoundfont& operator=(const OpenSoundfont&) = delete;
+    // The size it had when it was loaded: the file as FluidSynth knows it.
+    qint64 size() const {
+        std::lock_guard<std::mutex> g(lock_);
+        return std::get<0>(stamp_);
     }
+
+    // The first load is done: the file as it is now is the one FluidSynth knows.
+    void loaded() {
+        std::lock_guard<std::mutex> g(lock_);
+        loading_ = false;
+        stamp_ = stampNow();
+    }
+    // Always fills `count` bytes: never a failed read for FluidSynth.
+    void read(char* into, qint64 at, qint64 count) {
+        std::lock_guard<std::mutex> g(lock_);
+        if (!changed_ && !loading_) changed_ = stampNow() != stamp_;
+        if (changed_) return fromCopy(into, at, count);
+        qint64 got = 0;
+        while (got < count) {
+            const ssize_t n = ::pread(fd_, into + got, size_t(count - got), off_t(at + got));
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;
+            got += n;
+        }
+        if (got < count && !loading_) {
+            changed_ = true;  // cut short since the last look
+            return fromCopy(into, at, count);
+        }
+        std::memset(into + got, 0, size_t(count - got));
+        if (loading_) keep(into, at, count);
+    }
+
+private:
+    using Stamp = std::tuple<off_t, time_t, long>;
+    Stamp stampNow() const {
+        struct stat st {};
+        if (::fstat(fd_, &st) != 0) return {};
+        return {st.st_size, st.st_mtim.tv_sec, st.st_mtim.tv_nsec};
+    }
+    // The first load reads the structure front to back: runs of reads join into a few pieces.
+    void keep(const char* from, qint64 at, qint64 count) {
+        if (!kept_.empty()) {
+            auto last = std::prev(kept_.end());
+            if (last->first + last->second.size() == at) {
+                last->second.append(from, count);
+                return;
+            }
+        }
+        kept_[at] = QByteArray(from, count);
+    }
+    void fromCopy(char* into, qint64 at, qint64 count) const {
+        std::memset(into, 0, size_t(count));
+        auto piece = kept_.upper_bound(at);
+        if (piece == kept_.begin()) return;
+        --piece;
+        const qint64 offset = at - piece->first;
+        if (offset + count <= piece->second.size()) std::memcpy(into, piece->second.constData() + offset, size_t(count));
+    }
+
+    const int fd_;
+    mutable std::mutex lock_;
+    bool loading_ = true;
+    bool changed_ = false;
+    Stamp stamp_;
+    std::map<qint64, QByteArray> kept_;
 };
 
+// One open of the soundfont by FluidSynth: a position, and a window of the file read ahead, since
+// the loader reads its structure a few bytes at a time (some eighty thousand reads).
 struct SoundfontReader {
     std::shared_ptr<OpenSoundfont> file;
     fluid_long_long_t pos = 0;
+    std::vector<char> window;
+    fluid_long_long_t windowAt = 0;
 };
+constexpr size_t kReadAhead = 64 * 1024;
 
 std::mutex soundfontsLock;
-std::map<fluid_synth_t*, std::pair<std::string, std::shared_ptr<OpenSoundfont>>> soundfonts;
+std::map<std::string, std::shared_ptr<OpenSoundfont>> soundfonts;  // by the name FluidSynth is given
 
 void* openSoundfont(const char* name) {
     std::lock_guard<std::mutex> g(soundfontsLock);
-    for (const auto& [synth, entry] : soundfonts)
-        if (entry.first == name) return new SoundfontReader{entry.second, 0};
-    return nullptr;
+    const auto found = soundfonts.find(name);
+    return found == soundfonts.end() ? nullptr : new SoundfontReader{found->second, 0, {}, 0};
 }
 
 int readSoundfont(void* buf, fluid_long_long_t count, void* handle) {
     auto* r = static_cast<SoundfontReader*>(handle);
     auto* into = static_cast<char*>(buf);
-    while (count > 0) {
-        const ssize_t n = ::pread(r->file->fd, into, size_t(count), off_t(r->pos));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return FLUID_FAILED;  // a file cut short under us gives no more samples
-        into += n;
-        count -= n;
-        r->pos += n;
+    if (count < 0) return FLUID_FAILED;
+    if (size_t(count) >= kReadAhead) {
+        r->file->read(into, r->pos, count);
+    } else {
+        if (r->window.empty() || r->pos < r->windowAt || r->pos + count > r->windowAt + fluid_long_long_t(r->window.size())) {
+            r->window.resize(kReadAhead);
+            r->windowAt = r->pos;
+            r->file->read(r->window.data(), r->windowAt, fluid_long_long_t(kReadAhead));
+        }
+        std::memcpy(into, r->window.data() + (r->pos - r->windowAt), size_t(count));
     }
+    r->pos += count;
     return FLUID_OK;
 }
 
@@ -105,11 +187,7 @@ int seekSoundfont(void* handle, fluid_long_long_t offset, int origin) {
     auto* r = static_cast<SoundfontReader*>(handle);
     fluid_long_long_t base = 0;
     if (origin == SEEK_CUR) base = r->pos;
-    if (origin == SEEK_END) {
-        struct stat st {};
-        if (::fstat(r->file->fd, &st) != 0) return FLUID_FAILED;
-        base = st.st_size;
-    }
+    if (origin == SEEK_END) base = r->file->size();
     if (base + offset < 0) return FLUID_FAILED;
     r->pos = base + offset;
     return FLUID_OK;
@@ -124,13 +202,13 @@ int closeSoundfont(void* handle) {
 
 // A regular file that starts as a RIFF soundfont ("sfbk"), opened without waiting on a pipe.
 std::shared_ptr<OpenSoundfont> openIfSoundfont(const QString& path) {
-    auto file = std::make_shared<OpenSoundfont>();
-    file->fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (file->fd < 0) return nullptr;
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    auto file = std::make_shared<OpenSoundfont>(fd);
     struct stat st {};
     char head[12];
-    if (::fstat(file->fd, &st) != 0 || !S_ISREG(st.st_mode)) return nullptr;
-    if (::pread(file->fd, head, sizeof head, 0) != sizeof head) return nullptr;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return nullptr;
+    if (::pread(fd, head, sizeof head, 0) != sizeof head) return nullptr;
     if (QByteArray(head, 4) != "RIFF" || QByteArray(head + 8, 4) != "sfbk") return nullptr;
     return file;
 }
@@ -151,6 +229,11 @@ std::pair<QString, std::shared_ptr<OpenSoundfont>> firstSoundfont() {
     for (const QString& path : soundfontCandidates())
         if (auto file = openIfSoundfont(path)) return {path, file};
     return {};
+}
+
+// The name a synth's soundfont is known by to our callbacks: one per synth.
+std::string soundfontName(const fluid_synth_t* synth) {
+    return "quillonmere-soundfont:" + std::to_string(reinterpret_cast<uintptr_t>(synth));
 }
 
 constexpr int kPolyphony = 128;  // the busiest tune, the title, sounds at most 114 voices at once
@@ -176,12 +259,13 @@ fluid_synth_t* newMusicSynth(const FluidLibrary* fs, fluid_settings_t* settings,
     fluid_sfloader_t* loader = fs->new_fluid_defsfloader(settings);
     fs->fluid_sfloader_set_callbacks(loader, &openSoundfont, &readSoundfont, &seekSoundfont, &tellSoundfont, &closeSoundfont);
     fs->fluid_synth_add_sfloader(synth, loader);  // the synth owns it from here on
-    const std::string name = "quillonmere-soundfont:" + std::to_string(reinterpret_cast<uintptr_t>(synth));
+    const std::string name = soundfontName(synth);
     {
         std::lock_guard<std::mutex> g(soundfontsLock);
-        soundfonts[synth] = {name, file};
+        soundfonts[name] = file;
     }
     *soundfont = fs->fluid_synth_sfload(synth, name.c_str(), 0);
+    file->loaded();
     if (*soundfont == FLUID_FAILED) sayOnce("the soundfont cannot be read", QFile::encodeName(path));
     return synth;
 }
@@ -190,7 +274,7 @@ void deleteMusicSynth(const FluidLibrary* fs, fluid_synth_t* synth) {
     if (!synth) return;
     fs->delete_fluid_synth(synth);
     std::lock_guard<std::mutex> g(soundfontsLock);
-    soundfonts.erase(synth);
+    soundfonts.erase(soundfontName(synth));
 }
 
 int ProgramsOnDemand::onEvent(void* data, fluid_midi_event_t* event) {

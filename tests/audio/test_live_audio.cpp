@@ -1,6 +1,8 @@
 // The FluidSynth player and the game's music on a real audio device: the sound server that the
 // test command starts (a null sink), recorded from its monitor.
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -8,9 +10,12 @@
 #include <QtTest>
 #include <cmath>
 #include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "battle/battle.h"
 #include "battle/form2.h"
+#include "platform/fluid_library.h"
 #include "platform/fluid_player.h"
 #include "shell/game_state.h"
 #include "shell/name_entry.h"
@@ -18,6 +23,7 @@
 #include "shell/screens.h"
 #include "shell/story_form.h"
 #include "shell/title_menu.h"
+#include "support/hang_guard.h"
 #include "support/test_support.h"
 #include "world/form1.h"
 
@@ -90,6 +96,40 @@ QStringList musicFiles() {
     return files;
 }
 
+// Plays until the sink hears music, for at most that long; true when it did.
+bool hearMusic(int ms, SinkRecording& rec) {
+    QByteArray heard;
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms) {
+        playFor(100, rec, heard);
+        if (heard.size() >= kRate * 4 && rms(heard.right(kRate * 2)) > kSilence) return true;  // the last half second
+    }
+    return false;
+}
+
+// A copy of the soundfont in a folder of the test's, for the player to take.
+class SoundfontCopy {
+public:
+    SoundfontCopy() {
+        const QString original = findSoundfont();
+        if (original.isEmpty() || !QFile::copy(original, dir_.filePath("copy.sf2"))) return;
+        path_ = dir_.filePath("copy.sf2");
+        saved_ = qgetenv("QUILLONMERE_SOUNDFONT");
+        qputenv("QUILLONMERE_SOUNDFONT", QFile::encodeName(path_));
+    }
+    ~SoundfontCopy() {
+        if (saved_.isNull()) qunsetenv("QUILLONMERE_SOUNDFONT");
+        else qputenv("QUILLONMERE_SOUNDFONT", saved_);
+    }
+    const QString& path() const { return path_; }
+
+private:
+    QTemporaryDir dir_;
+    QString path_;
+    QByteArray saved_;
+};
+
 void click(QPushButton* b) {
     QVERIFY2(b->isVisible() && b->isEnabled(), qPrintable(b->objectName() + " cannot be pressed"));
     QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
@@ -153,15 +193,116 @@ private slots:
         QVERIFY2(rms(heard.right(kRate * 4)) > kSilence, "no music once let go");
     }
 
-    // A player dropped while it still waits at start-up ends at once.
+    // A player dropped while it still waits at start-up ends at once, without opening anything.
     void playerDroppedWhileHeld() {
         holdMusicStart();
         {
+            testing::HangGuard guard(5);
             FluidMidiPlayer player;
             QVERIFY(player.setFileName(testing::dataDir() + "/title.mid"));
+            QThread::msleep(300);
+            QCOMPARE(player.device(), FluidMidiPlayer::Device::NotTried);
         }
         releaseMusicStart();
     }
+
+    // Files that could hold the music, or the game, are refused at once while a tune plays, and
+    // the tune plays on.
+    void playerRefusesWhatWouldHoldIt_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("a pipe without a writer") << "fifo";
+        QTest::newRow("a tune cut short") << "cut";
+        QTest::newRow("MThd followed by junk") << "junk";
+        QTest::newRow("300 MB that start as MIDI") << "huge";
+        QTest::newRow("a folder") << "folder";
+        QTest::newRow("a device without end") << "zero";
+    }
+    void playerRefusesWhatWouldHoldIt() {
+        REQUIRE_SOUND_SERVER();
+        QFETCH(QString, kind);
+        QTemporaryDir dir;
+        const QString file = dir.filePath("bad.mid");
+        QFile title(testing::dataDir() + "/title.mid");
+        QVERIFY(title.open(QIODevice::ReadOnly));
+        const QByteArray tune = title.readAll();
+        QFile out(file);
+        if (kind == "fifo") {
+            QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+        } else if (kind == "cut" || kind == "junk" || kind == "huge") {
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            if (kind == "cut") out.write(tune.left(tune.size() / 2));
+            if (kind == "junk") out.write("MThd" + QByteArray(4000, '\xa5'));
+            if (kind == "huge") {
+                out.write(tune);
+                QVERIFY(out.resize(300 << 20));  // sparse: no 300 MB written
+            }
+            out.close();
+        }
+        const QString name = kind == "folder" ? dir.path() : kind == "zero" ? QStringLiteral("/dev/zero") : file;
+
+        SinkRecording rec;
+        FluidMidiPlayer player;
+        QVERIFY(player.setFileName(testing::dataDir() + "/title.mid"));
+        QVERIFY2(hearMusic(8000, rec), "no music before the bad file");
+        {
+            testing::HangGuard guard(10);
+            QVERIFY(!player.setFileName(name));
+        }
+        QByteArray after;
+        playFor(1500, rec, after);
+        QVERIFY2(rms(after.right(kRate * 2)) > kSilence, "the music stopped after the bad file");
+    }
+
+    // A soundfont taken away or cut short while the music plays (a package removed or upgraded):
+    // tunes that need programs the synth has not loaded yet still start without a crash.
+    void soundfontChangedWhilePlaying_data() {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("deleted") << "delete";
+        QTest::newRow("cut short") << "truncate";
+        QTest::newRow("replaced by another file") << "replace";
+    }
+    void soundfontChangedWhilePlaying() {
+        REQUIRE_SOUND_SERVER();
+        QFETCH(QString, change);
+        SoundfontCopy soundfont;
+        if (soundfont.path().isEmpty()) QSKIP("no soundfont to copy");
+        SinkRecording rec;
+        FluidMidiPlayer player;
+        QVERIFY(player.setFileName(testing::dataDir() + "/Begin.mid"));
+        QVERIFY2(hearMusic(8000, rec), "no music before the change");
+        if (change == "delete") QVERIFY(QFile::remove(soundfont.path()));
+        if (change == "truncate") QCOMPARE(::truncate(QFile::encodeName(soundfont.path()).constData(), 4096), 0);
+        if (change == "replace") {
+            QVERIFY(QFile::remove(soundfont.path()));
+            QFile other(soundfont.path());
+            QVERIFY(other.open(QIODevice::WriteOnly));
+            other.write(QByteArray(1 << 20, '\0'));
+        }
+        QByteArray heard;
+        for (const QString& tune : musicFiles()) {
+            QVERIFY(player.setFileName(tune));
+            playFor(300, rec, heard);
+        }
+        if (change != "truncate") QVERIFY2(rms(heard.right(kRate)) > kSilence, "the music stopped");
+    }
+
+    // The sound server goes away and comes back on the same socket: the music comes back by itself.
+    void musicReturnsAfterTheSoundServer() {
+        REQUIRE_SOUND_SERVER();
+        const QByteArray restart = qgetenv("QUILLONMERE_PULSE_RESTART");
+        if (restart.isEmpty()) QSKIP("the sound server cannot be restarted: run the tests through scripts/with-pulse");
+        FluidMidiPlayer player;
+        QVERIFY(player.setFileName(testing::dataDir() + "/title.mid"));
+        {
+            SinkRecording rec;
+            QVERIFY2(hearMusic(8000, rec), "no music before the restart");
+        }
+        QCOMPARE(QProcess::execute(QString::fromLocal8Bit(restart), {"2"}), 0);
+        SinkRecording rec;  // the old server's monitor went with it
+        QVERIFY2(hearMusic(15000, rec), "the music did not come back after the sound server");
+        QCOMPARE(player.device(), FluidMidiPlayer::Device::Open);
+    }
+
 
     // The game itself with the real player: the title, a new hero, the intro, then key B between
     // maps with different music and battles fought to their end, each switching the music.

@@ -1,7 +1,9 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QElapsedTimer>
 #include <QTest>
+#include <QThread>
 #include <cstdio>
 #include <fcntl.h>
 #include <fluidsynth.h>
@@ -14,6 +16,7 @@
 #include "platform/dialogs.h"
 #include "platform/fluid_library.h"
 #include "platform/fluid_player.h"
+#include "platform/midi_file.h"
 #include "platform/offline_render.h"
 #include "support/hang_guard.h"
 #include "support/test_support.h"
@@ -349,6 +352,51 @@ private slots:
         QVERIFY2(rendered == expected, "the tune renders differently from one with every channel set up");
     }
 
+    // The tunes the player takes are those the synth can load and loop; anything else would hold
+    // the audio thread in FluidSynth's loader for ever.
+    void tuneCheck_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("sound");
+        // A header for `tracks` tracks at 96 ticks a quarter note, and tracks made of events.
+        const auto header = [](int tracks, QByteArray division = QByteArray("\x00\x60", 2)) {
+            return QByteArray("MThd\0\0\0\x06\0\x01\0", 11) + char(tracks) + division;
+        };
+        const auto track = [](const QByteArray& events) {
+            const int n = int(events.size());
+            return QByteArray("MTrk") + char(n >> 24) + char(n >> 16) + char(n >> 8) + char(n) + events;
+        };
+        const QByteArray eot("\x00\xff\x2f\x00", 4);
+        // A note two seconds long at the default tempo (8 quarter notes of 96 ticks = 768 = 0x86 0x00).
+        const QByteArray note = QByteArray("\x00\x90\x3c\x40\x86\x00\x80\x3c\x00", 9);
+        QFile title(testing::dataDir() + "/title.mid");
+        QVERIFY(title.open(QIODevice::ReadOnly));
+        const QByteArray shipped = title.readAll();
+
+        QTest::newRow("a shipped tune") << shipped << true;
+        QTest::newRow("a made one") << header(1) + track(note + eot) << true;
+        QTest::newRow("running status") << header(1) + track(QByteArray("\x00\x90\x3c\x40\x86\x00\x3c\x00", 8) + eot) << true;
+        QTest::newRow("an unknown chunk before the track") << header(1) + QByteArray("XFIH\0\0\0\x02" "ab", 10) + track(note + eot) << true;
+        QTest::newRow("cut short") << shipped.left(shipped.size() / 2) << false;
+        QTest::newRow("MThd and junk") << QByteArray("MThd") + QByteArray(200, '\xa5') << false;
+        QTest::newRow("the header alone") << header(1) << false;
+        QTest::newRow("fewer tracks than the header names") << header(2) + track(note + eot) << false;
+        QTest::newRow("no music: it would restart at once") << header(1) + track(eot) << false;
+        QTest::newRow("shorter than a second") << header(1) + track(QByteArray("\x00\x90\x3c\x40\x60\x80\x3c\x00", 8) + eot) << false;
+        QTest::newRow("a tempo of zero") << header(1) + track(QByteArray("\x00\xff\x51\x03\0\0\0", 7) + note + eot) << false;
+        QTest::newRow("SMPTE time") << header(1, QByteArray("\xe7\x28", 2)) + track(note + eot) << false;
+        QTest::newRow("no ticks to a quarter note") << header(1, QByteArray("\0\0", 2)) + track(note + eot) << false;
+        QTest::newRow("a data byte with no status") << header(1) + track(QByteArray("\x00\x3c\x40", 3) + note + eot) << false;
+        QTest::newRow("an event past its track") << header(1) + track(note + QByteArray("\x00\x90\x3c", 3)) << false;
+        QTest::newRow("a meta event longer than its track") << header(1) + track(note + QByteArray("\x00\xff\x01\x7f", 4)) << false;
+        QTest::newRow("a tempo of the wrong length") << header(1) + track(QByteArray("\x00\xff\x51\x02\x07\xa1", 6) + note + eot) << false;
+        QTest::newRow("a five-byte length") << header(1) + track(QByteArray("\x00\xf0\x81\x81\x81\x81\x01", 7) + note + eot) << false;
+    }
+    void tuneCheck() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, sound);
+        QCOMPARE(isSoundMidi(bytes), sound);
+    }
+
     void playerRefusesWhatIsNotMidi() {
         QVERIFY(!isPlayableMidi(testing::fixture("no-such.mid")));
         QVERIFY(!isPlayableMidi(testing::sourceDir() + "/CMakeLists.txt"));
@@ -402,9 +450,15 @@ private slots:
         dup2(into, STDERR_FILENO);
         ::close(into);
         bool took = false, stopped = false;
+        FluidMidiPlayer::Device device = FluidMidiPlayer::Device::NotTried;
         {
             FluidMidiPlayer player;
             took = player.setFileName(testing::dataDir() + "/title.mid");
+            // Not dropped before it has tried the device: the try is what could print.
+            QElapsedTimer waited;
+            waited.start();
+            while (player.device() == FluidMidiPlayer::Device::NotTried && waited.elapsed() < 20000) QThread::msleep(20);
+            device = player.device();
             stopped = player.setFileName(QString());
         }
         std::fflush(stderr);
@@ -414,6 +468,7 @@ private slots:
         if (!server.isNull()) qputenv("PULSE_SERVER", server);
         QVERIFY(took);
         QVERIFY(stopped);
+        QCOMPARE(device, FluidMidiPlayer::Device::Missing);
         QFile written(log);
         QVERIFY(written.open(QIODevice::ReadOnly));
         QCOMPARE(written.readAll(), QByteArray());
