@@ -1,14 +1,12 @@
+// The field suites in one program: status menu, shop, talk and save files.
 #include <QApplication>
-#include <QTest>
 
 #include "field_suites.h"
+#include "support/suite_runner.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    int failures = 0;
-    for (auto make : {makeStatusMenuTests, makeShopTests, makeTalkTests, makeSaveFileTests}) {
-        const std::unique_ptr<QObject> suite = make();
-        failures += QTest::qExec(suite.get(), argc, argv);
-    }
-    return failures == 0 ? 0 : 1;
+    std::vector<std::unique_ptr<QObject>> suites;
+    for (auto make : {makeStatusMenuTests, makeShopTests, makeTalkTests, makeSaveFileTests}) suites.push_back(make());
+    return testing::runSuites(argc, argv, suites);
 }

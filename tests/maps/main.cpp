@@ -1,12 +1,14 @@
 // The map suites in one program: the map sources and their compiler, and the shipped world.
 #include <QApplication>
 
-int runMapSourceTests(int argc, char** argv);
-int runWorldMapTests(int argc, char** argv);
+#include "support/suite_runner.h"
+
+std::unique_ptr<QObject> makeMapSourceTests();
+std::unique_ptr<QObject> makeWorldMapTests();
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    int failed = 0;
-    for (auto run : {runMapSourceTests, runWorldMapTests}) failed += run(argc, argv);
-    return failed;
+    std::vector<std::unique_ptr<QObject>> suites;
+    for (auto make : {makeMapSourceTests, makeWorldMapTests}) suites.push_back(make());
+    return testing::runSuites(argc, argv, suites);
 }

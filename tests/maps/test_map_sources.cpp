@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QtTest>
+#include <memory>
 
 #include "map_source.h"
 #include "platform/text_fields.h"
@@ -160,9 +161,6 @@ void TestMapSources::badSourceIsRefused() {
     }
 }
 
-int runMapSourceTests(int argc, char** argv) {
-    TestMapSources t;
-    return QTest::qExec(&t, argc, argv);
-}
+std::unique_ptr<QObject> makeMapSourceTests() { return std::make_unique<TestMapSources>(); }
 
 #include "test_map_sources.moc"

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QtTest>
+#include <memory>
 
 #include "shell/game_state.h"
 #include "support/test_support.h"
@@ -290,9 +291,6 @@ void TestWorldMaps::walkFindsNothingWrong() {
     QVERIFY2(walk().problems.isEmpty(), qPrintable(walk().problems.mid(0, 20).join("\n")));
 }
 
-int runWorldMapTests(int argc, char** argv) {
-    TestWorldMaps t;
-    return QTest::qExec(&t, argc, argv);
-}
+std::unique_ptr<QObject> makeWorldMapTests() { return std::make_unique<TestWorldMaps>(); }
 
 #include "test_world_maps.moc"

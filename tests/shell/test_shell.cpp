@@ -462,41 +462,89 @@ private slots:
         QVERIFY(!screens::exists<StoryForm>());
     }
 
+    // The ending after the last boss, left by its X or by a key (0: the X).
     void ending_data() {
-        QTest::addColumn<bool>("byKey");
-        QTest::newRow("X button") << false;
-        QTest::newRow("a key") << true;
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("musicRefused");
+        QTest::newRow("X button") << 0 << false;
+        QTest::newRow("Enter") << int(Qt::Key_Return) << false;
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << false;
+        QTest::newRow("a letter") << int(Qt::Key_W) << false;
+        QTest::newRow("X button, its music missing") << 0 << true;
     }
     void ending() {
-        QFETCH(bool, byKey);
+        QFETCH(int, key);
+        QFETCH(bool, musicRefused);
+        testing::setMusicRefusal([=](const QString& n) { return musicRefused && n == "End.mid"; });
         MMenu& m = title();
         ReturnToWorld();
-        QVERIFY(m.ConBut->isVisible() || screens::exists<Form1>());
-        m.ConBut->show();
+        QVERIFY(m.ConBut->isVisible());
         GameState.EnemyID = 16;
         StartBattle();
-        QVERIFY(screens::exists<Form2>());
+        QVERIFY(screens::exists<Form1>() && screens::exists<Form2>());
+        // The hero who won, as the victory left them.
+        GameState.HeroName = "Kit";
+        GameState.BossesBeaten = 3;
+        GameState.HP = 77;
+        GameState.GP = 1234;
+        const auto hero = [] {
+            return QVariantList{GameState.HeroName, int(GameState.BossesBeaten), int(GameState.HP), int(GameState.GP),
+                                int(GameState.HeroX), int(GameState.HeroY), GameState.MapPath, int(GameState.EnemyID)};
+        };
+        const QVariantList winner = hero();
+        const QStringList musicBefore = testing::musicNames();
+        QVERIFY(!musicBefore.contains("End.mid"));
+        auto* player = dynamic_cast<RecordingMidiPlayer*>(screens::get<SFXF>().BGMusicP.get());
+        QVERIFY(player);
+
         ShowEnding();
         testing::settle();
+        // Its own music, once, on the player of the game; never stopped, since the program goes on.
+        QCOMPARE(testing::musicNames(), musicBefore + QStringList{"End.mid"});
+        QCOMPARE(GameState.CurMusic, QString("End.mid"));
+        QCOMPARE(testing::fakeDialogs().messages(),
+                 musicRefused ? QStringList{"Music is Missing!!!!!! $%#@%$@%$!"} : QStringList{});
         StoryForm& s = screens::get<StoryForm>();
+        QVERIFY(s.isVisible() && s.isFullScreen());
         QVERIFY(s.WinButton->isVisible());
         QVERIFY(!s.beginBut->isVisible());
+        QVERIFY(!s.backgroundPicture().isNull());
         QCOMPARE(s.backgroundPicture(), QImage("Win.Jpg"));
+        // Behind it only the title is left, without BACK TO GAME.
         QVERIFY(!screens::exists<Form1>());
         QVERIFY(!screens::exists<Form2>());
+        QCOMPARE(screens::find<MMenu>(), &m);
+        QVERIFY(m.isVisible());
+        QVERIFY(!m.ConBut->isVisible());
         QVERIFY(QTest::qWaitForWindowActive(&s));
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(&s));
-        QVERIFY(!m.ConBut->isVisible());
-        QCOMPARE(testing::musicNames().last(), QString("End.mid"));
-        if (byKey) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+
+        if (key) QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
         else click(s.WinButton);
         testing::settle();
         QVERIFY(!screens::exists<StoryForm>());
         QVERIFY(!screens::exists<Form1>());
+        QVERIFY(!screens::exists<Form2>());
+        // The title's menu as at the start, "End.mid" playing on, the winner kept, the program running.
+        QVERIFY(m.isVisible());
+        QVERIFY(m.Frame1->isVisible() && !m.Frame2->isVisible());
+        QVERIFY(m.BeginBut->isVisible() && m.LoadSave->isVisible() && m.HelpBut->isVisible() && m.QuitBut->isVisible());
+        QVERIFY(!m.ConBut->isVisible());
+        QCOMPARE(testing::musicNames(), musicBefore + QStringList{"End.mid"});
         QCOMPARE(GameState.CurMusic, QString("End.mid"));
-        QCOMPARE(testing::musicNames().last(), QString("End.mid"));
-        QVERIFY(m.Frame1->isVisible() && !m.Frame2->isVisible() && !m.ConBut->isVisible());
+        SFXF* holder = screens::find<SFXF>();
+        QVERIFY(holder);
+        QCOMPARE(holder->BGMusicP.get(), player);
+        QCOMPARE(player->stops, 0);
+        QCOMPARE(hero(), winner);
         QCOMPARE(testing::programEnds(), 0);
+        click(m.BeginBut);
+        QVERIFY(m.Frame2->isVisible());
+        // The title is still the program's own window: closing it is what ends the program, and
+        // only then does the music stop.
+        m.close();
+        QCOMPARE(testing::programEnds(), 1);
+        QCOMPARE(player->stops, 1);
     }
 
     void missingPictureShowsBlackAndGoesOn() {

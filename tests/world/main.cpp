@@ -1,15 +1,17 @@
 // The world suites in one program: map files, painting, movement and the world screen.
 #include <QApplication>
 
-int runMapFileTests(int argc, char** argv);
-int runMapPaintingTests(int argc, char** argv);
-int runMovementTests(int argc, char** argv);
-int runWorldScreenTests(int argc, char** argv);
+#include "support/suite_runner.h"
+
+std::unique_ptr<QObject> makeMapFileTests();
+std::unique_ptr<QObject> makeMapPaintingTests();
+std::unique_ptr<QObject> makeMovementTests();
+std::unique_ptr<QObject> makeWorldScreenTests();
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    int failed = 0;
-    for (auto run : {runMapFileTests, runMapPaintingTests, runMovementTests, runWorldScreenTests})
-        failed += run(argc, argv);
-    return failed;
+    std::vector<std::unique_ptr<QObject>> suites;
+    for (auto make : {makeMapFileTests, makeMapPaintingTests, makeMovementTests, makeWorldScreenTests})
+        suites.push_back(make());
+    return testing::runSuites(argc, argv, suites);
 }

@@ -2,6 +2,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <memory>
 #include <sys/stat.h>
 
 #include "platform/rnd.h"
@@ -266,9 +267,6 @@ private slots:
     }
 };
 
-int runMapFileTests(int argc, char** argv) {
-    TestMapFile t;
-    return QTest::qExec(&t, argc, argv);
-}
+std::unique_ptr<QObject> makeMapFileTests() { return std::make_unique<TestMapFile>(); }
 
 #include "test_map_file.moc"

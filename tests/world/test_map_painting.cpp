@@ -1,5 +1,6 @@
 // Painting the map and the hero into the world screen's canvas.
 #include <QTest>
+#include <memory>
 
 #include "shell/game_state.h"
 #include "support/test_support.h"
@@ -186,9 +187,6 @@ private slots:
     }
 };
 
-int runMapPaintingTests(int argc, char** argv) {
-    TestMapPainting t;
-    return QTest::qExec(&t, argc, argv);
-}
+std::unique_ptr<QObject> makeMapPaintingTests() { return std::make_unique<TestMapPainting>(); }
 
 #include "test_map_painting.moc"

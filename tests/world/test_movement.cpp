@@ -1,5 +1,6 @@
 // Turning and stepping: edges, blocking tiles, warps, doors, keys, altars and encounters.
 #include <QTest>
+#include <memory>
 
 #include "platform/rnd.h"
 #include "shell/game_state.h"
@@ -380,9 +381,6 @@ private slots:
     }
 };
 
-int runMovementTests(int argc, char** argv) {
-    TestMovement t;
-    return QTest::qExec(&t, argc, argv);
-}
+std::unique_ptr<QObject> makeMovementTests() { return std::make_unique<TestMovement>(); }
 
 #include "test_movement.moc"

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <memory>
 
 #include "field/status_menu.h"
 #include "platform/rnd.h"
@@ -416,9 +417,6 @@ private slots:
     }
 };
 
-int runWorldScreenTests(int argc, char** argv) {
-    TestWorldScreen t;
-    return QTest::qExec(&t, argc, argv);
-}
+std::unique_ptr<QObject> makeWorldScreenTests() { return std::make_unique<TestWorldScreen>(); }
 
 #include "test_world_screen.moc"
