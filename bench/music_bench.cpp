@@ -1,5 +1,6 @@
 // The music's cost: the game on its world screen with music playing against a bare Qt window, CPU
-// share and peak memory, run in turn; and rendering the same tune offline, CPU per second of audio.
+// share and peak memory, run in turn; against the same player and tune in a program with no GUI;
+// and rendering the same tune offline, CPU per second of audio.
 // Run it through scripts/with-pulse so that the music reaches an audio device.
 //   music_bench [SECONDS [ROUNDS]]
 #include <QApplication>
@@ -15,6 +16,7 @@
 #include "bench_usage.h"
 #include "child_run.h"
 #include "platform/midi_player.h"
+#include "platform/fluid_player.h"
 #include "platform/offline_render.h"
 #include "shell/game_state.h"
 #include "shell/program.h"
@@ -42,6 +44,16 @@ int worldChild(int argc, char** argv, double seconds) {
     return benchusage::idleAndReport(seconds);
 }
 
+// The yardstick of the music's CPU: the game's player with the same tune, in a program that has no
+// GUI (only the event loop the measuring needs).
+int playerChild(int argc, char** argv, double seconds) {
+    QCoreApplication app(argc, argv);
+    FluidMidiPlayer player;
+    player.setFileName(QUILLONMERE_SOURCE_DIR "/data/" + QString(kTune));
+    benchusage::runEventsFor(kTitleSeconds);
+    return benchusage::idleAndReport(seconds);
+}
+
 // Prints the CPU share of a core that rendering `seconds` of the tune offline takes.
 int offlineChild(double seconds) {
     const double cpu0 = benchusage::cpuSeconds();
@@ -66,23 +78,27 @@ Usage child(const std::vector<std::string>& argv) {
 
 int main(int argc, char** argv) {
     if (argc > 2 && std::strcmp(argv[1], "--world") == 0) return worldChild(argc, argv, std::atof(argv[2]));
+    if (argc > 2 && std::strcmp(argv[1], "--player") == 0) return playerChild(argc, argv, std::atof(argv[2]));
     if (argc > 2 && std::strcmp(argv[1], "--offline") == 0) return offlineChild(std::atof(argv[2]));
     const std::string seconds = argc > 1 ? argv[1] : "5";
     const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
     if (!getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     unsetenv("QUILLONMERE_NO_AUDIO");
-    std::vector<double> worldCpu, bareCpu, offCpu, worldRss, bareRss;
+    std::vector<double> worldCpu, bareCpu, offCpu, worldRss, bareRss, playerCpu, worldPerPlayer;
     for (int i = 0; i < rounds; ++i) {
         const Usage w = child({argv[0], "--world", seconds});
         const Usage b = child({QUILLONMERE_BARE_WINDOW, "idle", seconds});
         const Usage o = child({argv[0], "--offline", seconds});
-        if (w.cpu < 0 || b.cpu < 0 || o.cpu < 0) {
+        const Usage p = child({argv[0], "--player", seconds});
+        if (w.cpu < 0 || b.cpu < 0 || o.cpu < 0 || p.cpu <= 0) {
             std::fprintf(stderr, "a child did not report\n");
             return 1;
         }
         worldCpu.push_back(w.cpu);
         bareCpu.push_back(b.cpu);
         offCpu.push_back(o.cpu);
+        playerCpu.push_back(p.cpu);
+        worldPerPlayer.push_back(w.cpu / p.cpu);
         worldRss.push_back(w.rssMb);
         bareRss.push_back(b.rssMb);
     }
@@ -90,6 +106,9 @@ int main(int argc, char** argv) {
     std::printf("  CPU: world screen with music %.2f %% of a core, bare window %.2f %%, offline render %.2f %% "
                 "(target 4 %% or less)\n",
                 median(worldCpu), median(bareCpu), median(offCpu));
+    std::printf("  CPU: the same player and tune with no GUI %.2f %% of a core; world screen / that, round by round, "
+                "%.2fx (target 1.2x or less)\n",
+                median(playerCpu), median(worldPerPlayer));
     std::printf("  peak memory: world screen with music %.1f MB, bare window %.1f MB, difference %.1f MB "
                 "(target 40 MB or less)\n",
                 median(worldRss), median(bareRss), median(worldRss) - median(bareRss));

@@ -7,6 +7,7 @@
 #include <mutex>
 #include <thread>
 
+#include "platform/cpu_state.h"
 #include "platform/fluid_library.h"
 #include "platform/midi_file.h"
 
@@ -148,6 +149,9 @@ struct FluidMidiPlayer::Impl {
     }
 
     static int render(void* data, int len, int nfx, float* fx[], int nout, float* out[]) {
+        // Other code on this thread (the audio back end's) may leave AVX state dirty, and
+        // FluidSynth's legacy SSE loops then run several times slower on Intel CPUs.
+        clearUpperVectorState();
         Impl* d = static_cast<Impl*>(data);
         d->renders.fetch_add(1, std::memory_order_relaxed);
         d->takeTune();

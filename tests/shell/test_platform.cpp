@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/cpu_state.h"
 #include "platform/int16.h"
 #include "platform/rnd.h"
 #include "platform/text_fields.h"
@@ -20,6 +21,26 @@
 #include "platform/offline_render.h"
 #include "support/hang_guard.h"
 #include "support/test_support.h"
+
+#if defined(__x86_64__)
+#include <cpuid.h>
+
+namespace {
+// Whether the CPU reports which register state is in use (XGETBV with ECX=1).
+bool canReadStateInUse() {
+    unsigned a = 0, b = 0, c = 0, d = 0;
+    return __builtin_cpu_supports("avx") && __get_cpuid_count(0xd, 1, &a, &b, &c, &d) && (a & (1u << 2));
+}
+bool avxUpperInUse() {
+    unsigned lo = 0, hi = 0;
+    asm volatile("xgetbv" : "=a"(lo), "=d"(hi) : "c"(1));
+    return lo & (1u << 2);
+}
+// Inline assembly in a function not compiled for AVX, so that the compiler adds no VZEROUPPER of
+// its own on the way out.
+void dirtyUpperState() { asm volatile("vpcmpeqd %%ymm8, %%ymm8, %%ymm8" ::: "xmm8"); }
+}  // namespace
+#endif
 
 class TestPlatform : public QObject {
     Q_OBJECT
@@ -42,6 +63,18 @@ private slots:
         QVERIFY(::mkfifo(QFile::encodeName(odd.filePath("pipe")).constData(), 0600) == 0);
     }
     void init() { testing::cleanWorld(); }
+
+    void upperVectorStateCleared() {
+#if defined(__x86_64__)
+        if (!canReadStateInUse()) QSKIP("this CPU does not say whether its AVX state is in use");
+        dirtyUpperState();
+        QVERIFY(avxUpperInUse());
+        clearUpperVectorState();
+        QVERIFY(!avxUpperInUse());
+#else
+        clearUpperVectorState();  // a no-op that must not fault
+#endif
+    }
 
     void readerLayouts_data() {
         QTest::addColumn<QByteArray>("data");
