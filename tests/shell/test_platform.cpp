@@ -5,6 +5,7 @@
 #include <QTest>
 #include <QThread>
 #include <cstdio>
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <fluidsynth.h>
 #include <sys/stat.h>
@@ -428,6 +429,44 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(bool, sound);
         QCOMPARE(isSoundMidi(bytes), sound);
+    }
+
+    // The library name the build baked in is one the loader finds: the library's own SONAME.
+    void fluidSynthOpensByItsName() {
+        void* handle = dlopen(QUILLONMERE_FLUIDSYNTH_SONAME, RTLD_NOW | RTLD_LOCAL);
+        QVERIFY2(handle, dlerror());
+        QVERIFY(dlsym(handle, "new_fluid_synth"));
+        dlclose(handle);
+    }
+
+    // Only a regular file that starts as a soundfont is taken from the setting; anything else
+    // leaves the player to Debian's soundfont, without waiting on a pipe.
+    void soundfontSetting_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("a folder") << "folder";
+        QTest::newRow("a file that is no soundfont") << "text";
+        QTest::newRow("a pipe without a writer") << "fifo";
+        QTest::newRow("missing") << "missing";
+        QTest::newRow("a soundfont") << "copy";
+    }
+    void soundfontSetting() {
+        QFETCH(QString, kind);
+        const QString installed = findSoundfont();
+        if (installed.isEmpty()) QSKIP("no soundfont installed");
+        QTemporaryDir dir;
+        QString setting = dir.filePath("sf");
+        if (kind == "folder") setting = dir.path();
+        if (kind == "text") QVERIFY(QFile::copy(testing::sourceDir() + "/CMakeLists.txt", setting));
+        if (kind == "fifo") QCOMPARE(::mkfifo(QFile::encodeName(setting).constData(), 0600), 0);
+        if (kind == "copy") QVERIFY(QFile::link(installed, setting));
+        qputenv("QUILLONMERE_SOUNDFONT", QFile::encodeName(setting));
+        QString found;
+        {
+            testing::HangGuard guard(10);
+            found = findSoundfont();
+        }
+        qunsetenv("QUILLONMERE_SOUNDFONT");
+        QCOMPARE(found, kind == "copy" ? setting : installed);
     }
 
     void playerRefusesWhatIsNotMidi() {
