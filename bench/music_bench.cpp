@@ -1,11 +1,15 @@
 // The music's cost: the game on its world screen with music playing against a bare Qt window, CPU
 // share and peak memory, run in turn; against the same player and tune in a program with no GUI;
-// and rendering the same tune offline, CPU per second of audio.
+// and rendering the same tune offline, CPU per second of audio. By default the world screen stays
+// until a few seconds past its tune's first loop point, and its peak memory is given before that
+// point, after it and over the whole run.
 // Run it through scripts/with-pulse so that the music reaches an audio device.
-//   music_bench [SECONDS [ROUNDS]]
+//   music_bench [SECONDS [ROUNDS]]    (SECONDS 0: until past the loop point)
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -25,6 +29,83 @@
 namespace {
 constexpr const char* kTune = "house.mid";  // the first map's music
 constexpr double kTitleSeconds = 2.0;
+constexpr double kPastTheLoop = 5.0;  // how long the world screen stays after its tune first loops
+
+// How long one pass of a standard MIDI file lasts: up to its last event, through its tempo changes.
+double tuneSeconds(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return 0;
+    const QByteArray d = f.readAll();
+    const auto* b = reinterpret_cast<const unsigned char*>(d.constData());
+    const auto be = [&](qsizetype at, int n) {
+        long v = 0;
+        for (int i = 0; i < n; ++i) v = v << 8 | b[at + i];
+        return v;
+    };
+    if (d.size() < 14 || !d.startsWith("MThd") || (b[12] & 0x80)) return 0;
+    const long division = be(12, 2);
+    std::vector<std::pair<long, long>> tempos;  // tick, microseconds a quarter note
+    long end = 0;
+    for (qsizetype at = 8 + be(4, 4); at + 8 <= d.size();) {
+        const qsizetype stop = std::min<qsizetype>(d.size(), at + 8 + be(at + 4, 4));
+        const bool track = d.mid(at, 4) == "MTrk";
+        qsizetype i = at + 8;
+        long tick = 0;
+        int status = 0;
+        const auto number = [&] {
+            long v = 0;
+            while (i < stop) {
+                const int c = b[i++];
+                v = v << 7 | (c & 0x7f);
+                if (!(c & 0x80)) break;
+            }
+            return v;
+        };
+        while (track && i < stop) {
+            tick += number();
+            if (i >= stop) break;
+            if (b[i] == 0xff) {
+                const int type = b[i + 1];
+                i += 2;
+                const long n = number();
+                if (type == 0x51 && n == 3) tempos.push_back({tick, be(i, 3)});
+                i += n;
+            } else if (b[i] == 0xf0 || b[i] == 0xf7) {
+                ++i;
+                i += number();
+            } else {
+                if (b[i] & 0x80) status = b[i++];
+                i += (status & 0xf0) == 0xc0 || (status & 0xf0) == 0xd0 ? 1 : 2;
+            }
+        }
+        end = std::max(end, tick);
+        at = stop;
+    }
+    std::stable_sort(tempos.begin(), tempos.end(), [](auto& x, auto& y) { return x.first < y.first; });
+    double seconds = 0;
+    long at = 0, tempo = 500000;
+    for (const auto& [tick, t] : tempos) {
+        if (tick > end) break;
+        seconds += double(tick - at) * tempo / division / 1e6;
+        at = tick;
+        tempo = t;
+    }
+    return seconds + double(end - at) * tempo / division / 1e6;
+}
+
+long residentKb() {
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly)) return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').value(0).toLong();
+    return -1;
+}
+
+long peakKb() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_maxrss;
+}
 
 double median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
@@ -41,7 +122,28 @@ int worldChild(int argc, char** argv, double seconds) {
     GameState.StoryStep = 1;
     GameState.CurMusic = "None";
     ReturnToWorld();
-    return benchusage::idleAndReport(seconds);
+    // From here the tune plays from its start: its loop point comes one pass later.
+    QElapsedTimer sinceWorld;
+    sinceWorld.start();
+    const double loopAt = tuneSeconds(QUILLONMERE_SOURCE_DIR "/data/" + QString(kTune));
+    benchusage::runEventsFor(1.0);
+    const double cpu0 = benchusage::cpuSeconds();
+    QElapsedTimer wall;
+    wall.start();
+    long beforeLoop = -1, afterLoop = -1;
+    QTimer sample;
+    QObject::connect(&sample, &QTimer::timeout, [&] {
+        const double t = sinceWorld.nsecsElapsed() / 1e9;
+        if (t < loopAt - 0.5) beforeLoop = peakKb();
+        else if (t > loopAt + 0.5) afterLoop = std::max(afterLoop, residentKb());
+    });
+    sample.start(100);
+    benchusage::runEventsFor(seconds);
+    sample.stop();
+    const double cpu = benchusage::cpuSeconds() - cpu0;
+    std::printf("%.3f %ld %ld %ld\n", 100.0 * cpu / (wall.nsecsElapsed() / 1e9), peakKb(), beforeLoop, afterLoop);
+    std::fflush(stdout);
+    return 0;
 }
 
 // The yardstick of the music's CPU: the game's player with the same tune, in a program that has no
@@ -65,13 +167,16 @@ int offlineChild(double seconds) {
 
 struct Usage {
     double cpu = -1, rssMb = -1;
+    double beforeLoopMb = -1, afterLoopMb = -1;  // the world screen's: peak before its tune loops, resident after
 };
 
 Usage child(const std::vector<std::string>& argv) {
     const childrun::Result r = childrun::run(argv);
     Usage u;
-    long rss = 0;
-    if (std::sscanf(r.out.c_str(), "%lf %ld", &u.cpu, &rss) == 2) u.rssMb = rss / 1024.0;
+    long rss = 0, before = -1, after = -1;
+    if (std::sscanf(r.out.c_str(), "%lf %ld %ld %ld", &u.cpu, &rss, &before, &after) >= 2) u.rssMb = rss / 1024.0;
+    if (before > 0) u.beforeLoopMb = before / 1024.0;
+    if (after > 0) u.afterLoopMb = after / 1024.0;
     return u;
 }
 }  // namespace
@@ -80,11 +185,13 @@ int main(int argc, char** argv) {
     if (argc > 2 && std::strcmp(argv[1], "--world") == 0) return worldChild(argc, argv, std::atof(argv[2]));
     if (argc > 2 && std::strcmp(argv[1], "--player") == 0) return playerChild(argc, argv, std::atof(argv[2]));
     if (argc > 2 && std::strcmp(argv[1], "--offline") == 0) return offlineChild(std::atof(argv[2]));
-    const std::string seconds = argc > 1 ? argv[1] : "5";
+    // By default, from the world screen's settling second to kPastTheLoop after its tune first loops.
+    const double loopAt = tuneSeconds(QUILLONMERE_SOURCE_DIR "/data/" + QString(kTune));
+    const std::string seconds = argc > 1 && std::atof(argv[1]) > 0 ? argv[1] : std::to_string(loopAt + kPastTheLoop - 1.0);
     const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
     if (!getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     unsetenv("QUILLONMERE_NO_AUDIO");
-    std::vector<double> worldCpu, bareCpu, offCpu, worldRss, bareRss, playerCpu, worldPerPlayer;
+    std::vector<double> worldCpu, bareCpu, offCpu, worldRss, bareRss, playerCpu, worldPerPlayer, beforeLoop, afterLoop;
     for (int i = 0; i < rounds; ++i) {
         const Usage w = child({argv[0], "--world", seconds});
         const Usage b = child({QUILLONMERE_BARE_WINDOW, "idle", seconds});
@@ -101,6 +208,8 @@ int main(int argc, char** argv) {
         worldPerPlayer.push_back(w.cpu / p.cpu);
         worldRss.push_back(w.rssMb);
         bareRss.push_back(b.rssMb);
+        beforeLoop.push_back(w.beforeLoopMb);
+        afterLoop.push_back(w.afterLoopMb);
     }
     std::printf("music, median of %d rounds of %s s (%s):\n", rounds, seconds.c_str(), getenv("QT_QPA_PLATFORM"));
     std::printf("  CPU: world screen with music %.2f %% of a core, bare window %.2f %%, offline render %.2f %% "
@@ -112,5 +221,12 @@ int main(int argc, char** argv) {
     std::printf("  peak memory: world screen with music %.1f MB, bare window %.1f MB, difference %.1f MB "
                 "(target 40 MB or less)\n",
                 median(worldRss), median(bareRss), median(worldRss) - median(bareRss));
+    if (median(afterLoop) > 0)
+        std::printf("  the tune loops %.1f s into the world screen: peak before %.1f MB (bare + %.1f MB), resident after "
+                    "up to %.1f MB (bare + %.1f MB)\n",
+                    loopAt, median(beforeLoop), median(beforeLoop) - median(bareRss), median(afterLoop),
+                    median(afterLoop) - median(bareRss));
+    else
+        std::printf("  the run ends before the tune loops (%.1f s into the world screen)\n", loopAt);
     return 0;
 }

@@ -241,6 +241,8 @@ constexpr int kDrumChannel = 9;
 constexpr int kDrumBank = 128;
 constexpr int kNoteOn = 0x90;
 constexpr int kProgramChange = 0xc0;
+// Past the highest MIDI bank (16383): with the soundfont's banks moved this far, no program is found.
+constexpr int kNoBank = 16384;
 }  // namespace
 
 QString findSoundfont() { return firstSoundfont().first; }
@@ -248,6 +250,11 @@ QString findSoundfont() { return firstSoundfont().first; }
 fluid_synth_t* newMusicSynth(const FluidLibrary* fs, fluid_settings_t* settings, int* soundfont) {
     fs->fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1);
     fs->fluid_settings_setint(settings, "synth.polyphony", kPolyphony);
+    // ProgramsOnDemand resets the synth at each loop point itself.
+    fs->fluid_settings_setint(settings, "player.reset-synth", 0);
+    // The player steps inside the synth's rendering, so the callbacks run between two blocks of
+    // audio, never while the synth renders; the system timer would call them from another thread.
+    fs->fluid_settings_setstr(settings, "player.timing-source", "sample");
     fluid_synth_t* synth = fs->new_fluid_synth(settings);
     *soundfont = FLUID_FAILED;
     if (!synth) return nullptr;
@@ -280,6 +287,7 @@ void deleteMusicSynth(const FluidLibrary* fs, fluid_synth_t* synth) {
 int ProgramsOnDemand::onEvent(void* data, fluid_midi_event_t* event) {
     auto* d = static_cast<ProgramsOnDemand*>(data);
     const FluidLibrary* fs = d->fs;
+    d->passes(fs->fluid_player_get_current_tick(d->player));
     const int type = fs->fluid_midi_event_get_type(event);
     const int channel = fs->fluid_midi_event_get_channel(event);
     if (channel >= 0 && channel < kChannels && !d->named[channel]) {
@@ -293,9 +301,33 @@ int ProgramsOnDemand::onEvent(void* data, fluid_midi_event_t* event) {
     return fs->fluid_synth_handle_midi_event(d->synth, event);
 }
 
-void ProgramsOnDemand::reset() {
-    for (int channel = 0; channel < kChannels; ++channel) fs->fluid_synth_unset_program(synth, channel);
+int ProgramsOnDemand::onTick(void* data, int tick) {
+    static_cast<ProgramsOnDemand*>(data)->passes(tick);
+    return FLUID_OK;
+}
+
+void ProgramsOnDemand::passes(int tick) {
+    if (tick < lastTick) newPass();
+    lastTick = tick;
+}
+
+void ProgramsOnDemand::newPass() {
+    const int offset = fs->fluid_synth_get_bank_offset(synth, soundfont);
+    fs->fluid_synth_set_bank_offset(synth, soundfont, kNoBank);
+    fs->fluid_synth_system_reset(synth);
+    fs->fluid_synth_set_bank_offset(synth, soundfont, offset);
     named.fill(false);
 }
 
-void ProgramsOnDemand::attach(fluid_player_t* player) { fs->fluid_player_set_playback_callback(player, &ProgramsOnDemand::onEvent, this); }
+void ProgramsOnDemand::reset() {
+    for (int channel = 0; channel < kChannels; ++channel) fs->fluid_synth_unset_program(synth, channel);
+    named.fill(false);
+    lastTick = 0;
+}
+
+void ProgramsOnDemand::attach(fluid_player_t* p) {
+    player = p;
+    lastTick = 0;
+    fs->fluid_player_set_playback_callback(p, &ProgramsOnDemand::onEvent, this);
+    fs->fluid_player_set_tick_callback(p, &ProgramsOnDemand::onTick, this);
+}

@@ -14,7 +14,9 @@
     X(fluid_player_stop) X(fluid_player_set_playback_callback) X(fluid_synth_handle_midi_event)                \
     X(fluid_midi_event_get_type) X(fluid_midi_event_get_channel) X(fluid_midi_event_get_velocity)              \
     X(fluid_synth_program_select) X(fluid_synth_unset_program) X(new_fluid_defsfloader)                        \
-    X(fluid_sfloader_set_callbacks) X(fluid_synth_add_sfloader)
+    X(fluid_sfloader_set_callbacks) X(fluid_synth_add_sfloader) X(fluid_synth_system_reset)                   \
+    X(fluid_synth_get_bank_offset) X(fluid_synth_set_bank_offset) X(fluid_player_set_tick_callback)            \
+    X(fluid_player_get_current_tick) X(fluid_player_seek)
 
 struct FluidLibrary {
 #define FLUID_FUNCTION(name) decltype(&::name) name = nullptr;
@@ -45,15 +47,31 @@ void deleteMusicSynth(const FluidLibrary* fs, fluid_synth_t* synth);
 // program on any channel, and a channel that sounds a note before the tune names its program gets
 // the one General MIDI starts it with (the drum kit on channel 10, the piano elsewhere) at that
 // note: a tune sounds exactly as on a synth set up afresh, and holds only the samples it plays.
+//
+// Every pass of a looping tune starts the same way. FluidSynth's player would reset the synth at the
+// loop point (player.reset-synth), and that reset gives every channel its default program again,
+// piano and drum kit samples included. So the player is told not to, and the same reset is made
+// here at the same moment, before the first event of the new pass, but with the soundfont's banks
+// moved out of reach, so that it leaves every channel without a program, as at a tune's start: all
+// else it resets (voices, controllers, reverb and chorus) is reset as before.
 struct ProgramsOnDemand {
     static constexpr int kChannels = 16;
     const FluidLibrary* fs = nullptr;
     fluid_synth_t* synth = nullptr;
     int soundfont = -1;
     std::array<bool, kChannels> named{};
+    fluid_player_t* player = nullptr;
+    int lastTick = 0;  // the tune's position when last seen: a smaller one is a new pass
 
     static int onEvent(void* data, fluid_midi_event_t* event);
+    // Once per player step, after its events: catches a new pass that has no event at its start.
+    static int onTick(void* data, int tick);
     // Before another tune: the last one's programs, and the samples that only they used, go.
     void reset();
+    // Every new player of the synth is attached, so that its events and passes come here.
     void attach(fluid_player_t* player);
+
+private:
+    void passes(int tick);
+    void newPass();
 };

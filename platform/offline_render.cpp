@@ -7,13 +7,12 @@
 #include "platform/fluid_library.h"
 #include "platform/midi_file.h"
 
-std::vector<float> renderTuneOffline(const QString& midiFile, double seconds) {
+std::vector<float> renderTuneOffline(const QString& midiFile, double seconds, int fromTick) {
     const FluidLibrary* fs = fluidLibrary();
     const std::optional<QByteArray> tune = readMidiTune(midiFile);
     if (!fs || !tune) return {};
     fluid_settings_t* settings = fs->new_fluid_settings();
     fs->fluid_settings_setnum(settings, "synth.sample-rate", 44100.0);
-    fs->fluid_settings_setstr(settings, "player.timing-source", "sample");
     int soundfont = FLUID_FAILED;
     fluid_synth_t* synth = newMusicSynth(fs, settings, &soundfont);
     std::vector<float> out;
@@ -22,6 +21,8 @@ std::vector<float> renderTuneOffline(const QString& midiFile, double seconds) {
         ProgramsOnDemand programs{fs, synth, soundfont, {}};
         programs.attach(player);
         if (fs->fluid_player_add_mem(player, tune->constData(), size_t(tune->size())) == FLUID_OK) {
+            fs->fluid_player_set_loop(player, -1);
+            if (fromTick > 0) fs->fluid_player_seek(player, fromTick);
             fs->fluid_player_play(player);
             const int frames = static_cast<int>(seconds * 44100);
             out.resize(static_cast<size_t>(frames) * 2);

@@ -3,6 +3,8 @@
 #include <QString>
 #include <vector>
 
-// The first seconds of a tune, as stereo interleaved floats at 44.1 kHz; empty when the tune is
-// refused, or where FluidSynth or a soundfont is missing.
-std::vector<float> renderTuneOffline(const QString& midiFile, double seconds);
+// Seconds of a tune, looping as the game plays it, as stereo interleaved floats at 44.1 kHz: from its
+// start, or from fromTick on, as FluidSynth seeks there (the controllers and programs before it
+// set, its notes skipped). Empty when the tune is refused, or where FluidSynth or a soundfont is
+// missing.
+std::vector<float> renderTuneOffline(const QString& midiFile, double seconds, int fromTick = 0);

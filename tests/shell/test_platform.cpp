@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QTest>
 #include <QThread>
+#include <cmath>
 #include <cstdio>
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -42,6 +43,46 @@ bool avxUpperInUse() {
 void dirtyUpperState() { asm volatile("vpcmpeqd %%ymm8, %%ymm8, %%ymm8" ::: "xmm8"); }
 }  // namespace
 #endif
+namespace {
+// Where a tune first loops as FluidSynth plays it: its length in ticks and in seconds.
+struct FirstPass {
+    int ticks = 0;
+    double seconds = 0;
+};
+FirstPass firstPass(const QString& file) {
+    for (int level = FLUID_PANIC; level < LAST_LOG_LEVEL; ++level) fluid_set_log_function(level, nullptr, nullptr);
+    fluid_settings_t* settings = new_fluid_settings();
+    fluid_settings_setnum(settings, "synth.sample-rate", 44100.0);
+    fluid_synth_t* synth = new_fluid_synth(settings);  // no soundfont: timing only
+    fluid_player_t* player = new_fluid_player(synth);
+    FirstPass pass;
+    if (fluid_player_add(player, QFile::encodeName(file).constData()) == FLUID_OK) {
+        fluid_player_set_loop(player, -1);
+        fluid_player_play(player);
+        float l[64], r[64];
+        for (int frames = 0, last = 0; frames < 44100 * 600; frames += 64) {
+            fluid_synth_write_float(synth, 64, l, 0, 1, r, 0, 1);
+            const int tick = fluid_player_get_current_tick(player);
+            if (tick < last) {
+                pass = {fluid_player_get_total_ticks(player), frames / 44100.0};
+                break;
+            }
+            last = tick;
+        }
+    }
+    delete_fluid_player(player);
+    delete_fluid_synth(synth);
+    delete_fluid_settings(settings);
+    return pass;
+}
+
+// Of interleaved stereo frames [from, to).
+double rms(const std::vector<float>& samples, int from, int to) {
+    double sum = 0;
+    for (size_t i = size_t(from) * 2; i < size_t(to) * 2; ++i) sum += double(samples[i]) * samples[i];
+    return to > from ? std::sqrt(sum / (2.0 * (to - from))) : 0.0;
+}
+}  // namespace
 
 class TestPlatform : public QObject {
     Q_OBJECT
@@ -345,24 +386,45 @@ private slots:
         QVERIFY2(std::sqrt(sum / samples.size()) > 0.001, "the rendered music is silence");
     }
 
-    // The player gives a channel its program only when the tune first uses it, and sounds fewer
-    // voices at once than FluidSynth would: each tune must still sound, sample for sample, as on a
-    // synth with every channel set up at load and the full polyphony. The two busiest tunes are
-    // rendered whole.
+    // The player gives a channel its program only when the tune first uses it, sounds fewer voices
+    // at once than FluidSynth would, and resets the synth at the loop point itself: each tune must
+    // still sound, sample for sample, as on a synth with every channel set up at load, the full
+    // polyphony and FluidSynth's own reset at the loop point. At the start of a tune, and across
+    // its first loop point from a few seconds before it (where FluidSynth seeks to, the programs
+    // and controllers of the whole pass set). QUILLONMERE_EVERY_TUNE=1 adds every shipped tune,
+    // rendered from its start through its first loop point.
     void tunesSoundAsWithEveryChannelSetUp_data() {
         QTest::addColumn<QString>("tune");
-        QTest::addColumn<double>("seconds");
-        QTest::newRow("the title, whole") << "title.mid" << 64.0;
-        QTest::newRow("a boss, with drums, whole") << "boss.mid" << 64.0;
-        QTest::newRow("the first map, without drums") << "house.mid" << 8.0;
+        QTest::addColumn<QString>("window");  // "start", "loop" (either side of it) or "whole" (and past its loop)
+        QTest::addColumn<double>("seconds");  // from the start, on either side of the loop point, or past it
+        const QList<std::pair<const char*, QString>> tunes{
+            {"the title, the busiest", "title.mid"}, {"a boss, with drums", "boss.mid"}, {"the first map, without drums", "house.mid"}};
+        for (const auto& [what, tune] : tunes) {
+            QTest::addRow("%s, its start", what) << tune << "start" << 4.0;
+            QTest::addRow("%s, across its loop point", what) << tune << "loop" << 3.0;
+        }
+        if (qEnvironmentVariableIntValue("QUILLONMERE_EVERY_TUNE"))
+            for (const QFileInfo& fi : QDir(testing::dataDir()).entryInfoList({"*.mid"}, QDir::Files, QDir::Name))
+                QTest::addRow("%s, whole and past its loop point", qPrintable(fi.fileName())) << fi.fileName() << "whole" << 3.0;
     }
     void tunesSoundAsWithEveryChannelSetUp() {
         QFETCH(QString, tune);
+        QFETCH(QString, window);
         QFETCH(double, seconds);
         const QString file = testing::dataDir() + "/" + tune;
         const QString soundfont = findSoundfont();
         if (soundfont.isEmpty()) QSKIP("no soundfont installed");
-        const std::vector<float> rendered = renderTuneOffline(file, seconds);
+        const FirstPass pass = firstPass(file);
+        QVERIFY(pass.ticks > 0 && pass.seconds > 0);
+        int fromTick = 0;
+        double length = seconds;
+        if (window == "loop") {
+            fromTick = pass.ticks - int(seconds * pass.ticks / pass.seconds);
+            length = 2 * seconds;
+        } else if (window == "whole") {
+            length = pass.seconds + seconds;
+        }
+        const std::vector<float> rendered = renderTuneOffline(file, length, fromTick);
 
         fluid_settings_t* settings = new_fluid_settings();
         fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1);
@@ -372,17 +434,28 @@ private slots:
         QVERIFY(fluid_synth_sfload(synth, QFile::encodeName(soundfont).constData(), 1) != FLUID_FAILED);
         fluid_player_t* player = new_fluid_player(synth);
         QCOMPARE(fluid_player_add(player, QFile::encodeName(file).constData()), FLUID_OK);
+        fluid_player_set_loop(player, -1);
+        if (fromTick > 0) fluid_player_seek(player, fromTick);
         fluid_player_play(player);
         std::vector<float> expected(rendered.size());
         const int frames = int(expected.size() / 2);
-        for (int at = 0; at < frames; at += 512)
+        int loopedAt = -1, lastTick = 0;
+        for (int at = 0; at < frames; at += 512) {
             fluid_synth_write_float(synth, std::min(512, frames - at), expected.data(), at * 2, 2, expected.data(),
                                     at * 2 + 1, 2);
+            const int tick = fluid_player_get_current_tick(player);
+            if (tick < lastTick && loopedAt < 0) loopedAt = at;
+            lastTick = tick;
+        }
         delete_fluid_player(player);
         delete_fluid_synth(synth);
         delete_fluid_settings(settings);
 
-        QCOMPARE(rendered.size(), size_t(seconds * 44100) * 2);
+        QCOMPARE(rendered.size(), size_t(length * 44100) * 2);
+        if (window != "start") {
+            QVERIFY2(loopedAt > 0 && loopedAt < frames - 44100, "the render does not reach a second past the loop point");
+            QVERIFY2(rms(rendered, frames - 44100, frames) > 0.001, "silence after the loop point");
+        }
         QVERIFY2(rendered == expected, "the tune renders differently from one with every channel set up");
     }
 
