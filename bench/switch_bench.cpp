@@ -1,5 +1,6 @@
 // The game's thread in a music switch: how long FluidMidiPlayer::setFileName takes while the music
-// plays on the device, the tune before still sounding. Run it through scripts/with-pulse.
+// plays on the device, the tune before still sounding; then the player's CPU once the music is
+// stopped (the empty name). Run it through scripts/with-pulse.
 //   switch_bench [SWITCHES]
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -10,6 +11,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "bench_usage.h"
 #include "platform/fluid_player.h"
 
 int main(int argc, char** argv) {
@@ -33,5 +35,13 @@ int main(int argc, char** argv) {
     std::printf("device %s; %d switches: median %.1f us, 99th %.1f us, max %.1f us (goal 1 ms or less)\n",
                 player.device() == FluidMidiPlayer::Device::Open ? "open" : "missing", switches, us[us.size() / 2],
                 us[us.size() * 99 / 100], us.back());
+    player.stop();
+    benchusage::runEventsFor(4.0);  // the device closes a few seconds after the music stops
+    const double cpu0 = benchusage::cpuSeconds();
+    QElapsedTimer wall;
+    wall.start();
+    benchusage::runEventsFor(10.0);
+    std::printf("music stopped: %.3f %% of a core over 10 s (goal 0.1 %% or less)\n",
+                100.0 * (benchusage::cpuSeconds() - cpu0) / (wall.nsecsElapsed() / 1e9));
     return 0;
 }

@@ -23,6 +23,9 @@ constexpr int kPeriods = 4;
 constexpr auto kWatchEvery = std::chrono::milliseconds(1000);
 constexpr int kSilentWatchesToDrop = 2;
 constexpr auto kRetryEvery = std::chrono::milliseconds(2000);
+// Stopped music: the device closes after this many watches without a tune to play.
+constexpr int kQuietWatchesToClose = 2;
+constexpr std::chrono::milliseconds kNothingToPlay = std::chrono::hours(24);  // woken by the next tune
 }  // namespace
 
 // A thread of the player's own, the keeper, makes the synth, loads the soundfont and opens the
@@ -87,32 +90,38 @@ struct FluidMidiPlayer::Impl {
         return synth && soundfont != FLUID_FAILED;
     }
 
-    // Opens the device, and opens it again whenever it has gone, until the player is dropped.
+    // Opens the device while there is music to play, and opens it again whenever it has gone, until
+    // the player is dropped. With the music stopped the device is closed once the last sound has
+    // died away: an open device costs about a percent of a core in the sound system even silent.
     void watchDevice() {
         std::unique_lock<std::mutex> g(mail);
         uint64_t seen = 0;
         int silent = 0;
+        int quiet = 0;
         while (!quitting) {
-            if (!driver) {
+            if (!driver && !wanted.isEmpty()) {
                 g.unlock();
                 fluid_audio_driver_t* made = fs->new_fluid_audio_driver2(settings, &Impl::render, this);
                 g.lock();
                 driver = made;
                 device = made ? Device::Open : Device::Missing;
                 seen = renders;
-                silent = 0;
+                silent = quiet = 0;
             }
-            wake.wait_for(g, driver ? kWatchEvery : kRetryEvery, [this] { return quitting; });
+            const uint64_t handedOver = wantedNumber;
+            const std::chrono::milliseconds every = driver ? kWatchEvery : wanted.isEmpty() ? kNothingToPlay : kRetryEvery;
+            wake.wait_for(g, every, [&] { return quitting || (!driver && wantedNumber != handedOver); });
             if (quitting || !driver) continue;
             const uint64_t now = renders;
             silent = now == seen ? silent + 1 : 0;
             seen = now;
-            if (silent < kSilentWatchesToDrop) continue;
+            quiet = wanted.isEmpty() ? quiet + 1 : 0;
+            if (silent < kSilentWatchesToDrop && quiet < kQuietWatchesToClose) continue;
             g.unlock();
             fs->delete_fluid_audio_driver(driver);
             g.lock();
             driver = nullptr;
-            device = Device::Missing;
+            device = silent >= kSilentWatchesToDrop ? Device::Missing : Device::Resting;
         }
         g.unlock();
         if (driver) fs->delete_fluid_audio_driver(driver);  // no rendering from here on
@@ -183,9 +192,12 @@ bool FluidMidiPlayer::setFileName(const QString& name) {
         if (!read) return false;
         tune = std::move(*read);
     }
-    std::lock_guard<std::mutex> g(d->mail);
-    d->wanted.swap(tune);  // the tune before is let go outside the lock
-    ++d->wantedNumber;
+    {
+        std::lock_guard<std::mutex> g(d->mail);
+        d->wanted.swap(tune);  // the tune before is let go outside the lock
+        ++d->wantedNumber;
+    }
+    d->wake.notify_all();  // a closed device opens for it
     return true;
 }
 

@@ -21,6 +21,7 @@ public:
         NotTried,  // still waiting to start
         Open,      // the audio device was opened
         Missing,   // there is none (yet): the music plays on unheard, and the device is tried again
+        Resting,   // closed while the music is stopped; it opens again for the next tune
     };
     Device device() const;
 

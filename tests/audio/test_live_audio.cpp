@@ -286,6 +286,21 @@ private slots:
         if (change != "truncate") QVERIFY2(rms(heard.right(kRate)) > kSilence, "the music stopped");
     }
 
+    // Stopped, the player lets the device go once the sound has died away, and opens it again for
+    // the next tune.
+    void deviceRestsWhileTheMusicIsStopped() {
+        REQUIRE_SOUND_SERVER();
+        SinkRecording rec;
+        FluidMidiPlayer player;
+        QVERIFY(player.setFileName(testing::dataDir() + "/title.mid"));
+        QVERIFY2(hearMusic(8000, rec), "no music at first");
+        player.stop();
+        QTRY_COMPARE_WITH_TIMEOUT(player.device(), FluidMidiPlayer::Device::Resting, 10000);
+        QVERIFY(player.setFileName(testing::dataDir() + "/battle.mid"));
+        QVERIFY2(hearMusic(8000, rec), "no music after the rest");
+        QCOMPARE(player.device(), FluidMidiPlayer::Device::Open);
+    }
+
     // The sound server goes away and comes back on the same socket: the music comes back by itself.
     void musicReturnsAfterTheSoundServer() {
         REQUIRE_SOUND_SERVER();
