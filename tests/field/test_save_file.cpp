@@ -354,7 +354,7 @@ private slots:
     // A save that is not written whole, or whose name holds no regular file, replaces nothing and
     // says why in the system's words.
     void failedSaveKeepsTheOldOne_data() {
-        QTest::addColumn<QString>("there");  // what the name holds: "save", "folder", "pipe", "link to a pipe"
+        QTest::addColumn<QString>("there");  // "save", "folder", "pipe", "link to a pipe", "dangling link", "loop"
         QTest::addColumn<int>("fileSizeLimit");  // bytes, or -1 for none
         QTest::addColumn<QString>("why");
         QTest::newRow("no byte may be written") << "save" << 0 << "File too large.";
@@ -362,6 +362,8 @@ private slots:
         QTest::newRow("a folder") << "folder" << -1 << "it is not a regular file.";
         QTest::newRow("a pipe") << "pipe" << -1 << "it is not a regular file.";
         QTest::newRow("a link to a pipe") << "link to a pipe" << -1 << "it is not a regular file.";
+        QTest::newRow("a dangling link") << "dangling link" << -1 << "No such file or directory.";
+        QTest::newRow("a loop of links") << "loop" << -1 << "Too many levels of symbolic links.";
     }
     void failedSaveKeepsTheOldOne() {
         QFETCH(QString, there);
@@ -377,6 +379,8 @@ private slots:
             QVERIFY(::mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
             if (pipe != path) QVERIFY(QFile::link(pipe, path));
         }
+        if (there == "dangling link") QVERIFY(QFile::link(saves.filePath("no such folder/game.VKS"), path));
+        if (there == "loop") QVERIFY(QFile::link(path, path));
         const QStringList before = QDir(saves.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
         heroToSave(2, 7);
 
@@ -392,6 +396,7 @@ private slots:
             struct stat st {};
             QVERIFY(::stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISFIFO(st.st_mode));
         }
+        if (there == "dangling link" || there == "loop") QVERIFY(QFileInfo(path).isSymLink());
     }
 
     // The same child without a limit saves whole, so the failures above are the limit's.

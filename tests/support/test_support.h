@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "platform/dialogs.h"
+#include "support/scripted_dialogs.h"
 #include "platform/midi_player.h"
 
 namespace testing {
