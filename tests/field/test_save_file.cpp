@@ -240,6 +240,34 @@ private slots:
         for (const QString& f : QDir(dir.path()).entryList(QDir::Files)) QFile::remove(at(f));
     }
 
+    // The file dialog and the message box after it belong to the screen the player asked from,
+    // which gets the keyboard back when they close.
+    void dialogsBelongToTheAskingScreen_data() {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("owner");
+        QTest::newRow("a refused load from the world menu") << "world load" << "Form1";
+        QTest::newRow("a refused load from the title") << "title load" << "MMenu";
+        QTest::newRow("a refused save name") << "save" << "Form1";
+    }
+    void dialogsBelongToTheAskingScreen() {
+        QFETCH(QString, from);
+        QFETCH(QString, owner);
+        pristOnTheStartMap();
+        if (from == "world load") loadFromTheMenu(odd.filePath("pipe.VKS"));
+        if (from == "title load") loadFromTheTitle(odd.filePath("pipe.VKS"));
+        if (from == "save") {
+            GameState.HeroName = "two\nlines";
+            saveFromTheMenu(at("game.VKS"));
+        }
+        const auto& asked = testing::fakeDialogs().asked;
+        QCOMPARE(asked.size(), 2);
+        QCOMPARE(asked[1].kind, QString("message"));
+        for (const auto& dialog : asked) {
+            QVERIFY(dialog.owner);
+            QCOMPARE(dialog.owner->objectName(), owner);
+        }
+    }
+
     void savesAsTheFixture_data() {
         QTest::addColumn<QString>("fixture");
         QTest::newRow("a Prist on the start map") << "prist.VKS";
