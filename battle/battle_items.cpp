@@ -43,7 +43,7 @@ void Form2::UseItem() {
 void Form2::ShowSpellList() {
     MagicFrm->show();
     if (!MagicFrm->showKnownSpells(GameState.MagicLevel)) {
-        dialogs().message(QStringLiteral("You are incapable of magic."), QStringLiteral("Quillonmere"));
+        dialogs().message(this, QStringLiteral("You are incapable of magic."), QStringLiteral("Quillonmere"));
         MagicFrm->hide();
         takeKeyboard();  // back from the message box
     }

@@ -8,8 +8,6 @@
 #include "shell/music.h"
 #include "shell/screens.h"
 #include "shell/shell.h"
-#include "shell/title_menu.h"
-#include "shell/ui.h"
 #include "world/form1.h"
 #include "world/world.h"
 
@@ -97,15 +95,4 @@ void Form2::ClaimVictory() {
     focusWorldScreen();
 }
 
-void Form2::ReturnToTitleAfterDefeat() {
-    PlayMusic(QStringLiteral("title.mid"));
-    MMenu& title = screens::get<MMenu>();
-    if (title.isHidden())
-        showMaximizedOnDisplay(&title);  // comes up in front
-    else
-        title.raise();
-    title.activateWindow();
-    closeBattleScreen();
-    screens::close<Form1>();
-    title.ConBut->hide();
-}
+void Form2::ReturnToTitleAfterDefeat() { ReturnToTitle(); }

@@ -161,7 +161,17 @@ std::array<QPushButton*, 7> Form2::commandBar() const {
 
 void Form2::focusCommand(QPushButton* first) {
     // A hidden button drops the focus; the first one the bar now shows takes it, so that Enter
-    // or Space presses it.
+    // or Space presses it. Of the "OK" buttons on their common spot the front-most one that
+    // shows takes it, as it takes a click there: one a transition left visible may lie in front
+    // of the one it showed.
+    if (first == Command5 || first == WinBut || first == Command6) {
+        for (QPushButton* ok : {Command6, Command5, WinBut}) {
+            if (!ok->isHidden()) {
+                first = ok;
+                break;
+            }
+        }
+    }
     first->setFocus(Qt::OtherFocusReason);
 }
 

@@ -55,7 +55,7 @@ public:
     void HeroIdleTimer();
 
     // CommandBarState: each transition sets only the buttons its state names, and gives the
-    // focus to the first button it shows.
+    // focus to the first button it shows; among the "OK" buttons, to the front-most one shown.
     void HeroTurn();
     void EnemyPending();
     void Won();

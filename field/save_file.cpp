@@ -13,6 +13,7 @@
 #include "platform/dialogs.h"
 #include "platform/text_fields.h"
 #include "shell/screens.h"
+#include "shell/title_menu.h"
 #include "world/form1.h"
 #include "world/world.h"
 
@@ -78,14 +79,15 @@ void showWorldScreen(Form1& world) {
     world.takeFocus();
 }
 
-void tellLoadFailed(const QString& path, const QString& why) {
-    dialogs().message(QStringLiteral("The game could not be loaded from %1: %2").arg(shownName(path), why));
+void tellLoadFailed(QWidget* owner, const QString& path, const QString& why) {
+    dialogs().message(owner, QStringLiteral("The game could not be loaded from %1: %2").arg(shownName(path), why));
 }
 
 // The dialog and the checked read shared by both ways of loading; nothing when cancelled or
-// when the file is refused (the player has been told why).
-std::optional<GameStateRecord> chooseAndRead() {
-    const QString path = dialogs().openFile(kSaveFilter);
+// when the file is refused (the player has been told why). The dialogs belong to owner, the
+// screen the player asked from.
+std::optional<GameStateRecord> chooseAndRead(QWidget* owner) {
+    const QString path = dialogs().openFile(owner, kSaveFilter);
     if (path.isEmpty()) return std::nullopt;
     QString why;
     std::optional<GameStateRecord> saved = readSaveFile(path, &why);
@@ -95,7 +97,7 @@ std::optional<GameStateRecord> chooseAndRead() {
         why = QStringLiteral("the map %1 cannot be read.").arg(visibleExcerpt(saved->MapPath));
         saved.reset();
     }
-    if (!saved) tellLoadFailed(path, why);
+    if (!saved) tellLoadFailed(owner, path, why);
     return saved;
 }
 
@@ -115,10 +117,14 @@ QString reasonOf(const QSaveFile& file, int error) {
 // the reason, as the system gives it.
 QString writeWhole(const QString& path, const QByteArray& bytes) {
     // Renaming over a folder, a device or a pipe would do harm or nothing useful. A link to a
-    // regular file is followed, as QSaveFile follows it.
+    // regular file is followed, as QSaveFile follows it. A name the system cannot follow (a loop
+    // of links) is refused with its reason: the rename would replace the link itself.
     struct stat st {};
-    if (::stat(QFile::encodeName(path).constData(), &st) == 0 && !S_ISREG(st.st_mode))
-        return QStringLiteral("it is not a regular file.");
+    if (::stat(QFile::encodeName(path).constData(), &st) == 0) {
+        if (!S_ISREG(st.st_mode)) return QStringLiteral("it is not a regular file.");
+    } else if (errno != ENOENT) {
+        return systemReason(errno);
+    }
     QSaveFile file(path);
     errno = 0;
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return reasonOf(file, errno);
@@ -207,21 +213,22 @@ void applySavedValues(const GameStateRecord& saved) {
 }
 
 void SaveGame() {
-    const QString path = dialogs().saveFile(kSaveFilter);
+    Form1* world = screens::find<Form1>();
+    const QString path = dialogs().saveFile(world, kSaveFilter);
     if (path.isEmpty()) return;
     QString why;
     const std::optional<QByteArray> bytes = saveFileBytes(&why);
     if (!bytes) {
-        dialogs().message(QStringLiteral("The game was not saved. ") + why);
+        dialogs().message(world, QStringLiteral("The game was not saved. ") + why);
         return;
     }
     const QString failure = writeWhole(path, *bytes);
     if (!failure.isEmpty())
-        dialogs().message(QStringLiteral("The game could not be saved to %1: %2").arg(shownName(path), failure));
+        dialogs().message(world, QStringLiteral("The game could not be saved to %1: %2").arg(shownName(path), failure));
 }
 
 void LoadGame() {
-    const std::optional<GameStateRecord> saved = chooseAndRead();
+    const std::optional<GameStateRecord> saved = chooseAndRead(screens::find<Form1>());
     if (!saved) return;
     applySavedValues(*saved);
     // A new world screen, whose creation puts the hero on the start map (and clears the counts
@@ -237,9 +244,10 @@ void LoadGame() {
 }
 
 void LoadGameFromTitle() {
-    // The world screen's file dialog belongs to it, so it is created (hidden) before the dialog.
+    // The world screen is created (hidden) before the dialog; the dialogs belong to the title,
+    // which the player sees and asked from.
     Form1& world = screens::get<Form1>();
-    const std::optional<GameStateRecord> saved = chooseAndRead();
+    const std::optional<GameStateRecord> saved = chooseAndRead(screens::find<MMenu>());
     if (!saved) return;
     applySavedValues(*saved);
     world.pickHeroSprites();

@@ -6,9 +6,8 @@
 #include "field/status_texts.h"
 #include "platform/dialogs.h"
 #include "shell/class_table.h"
-#include "shell/music.h"
 #include "shell/screens.h"
-#include "shell/title_menu.h"
+#include "shell/shell.h"
 #include "shell/ui.h"
 #include "world/form1.h"
 
@@ -127,7 +126,7 @@ void ShowSpellList() {
     StatusMenu& m = menu();
     m.MagicFrm->show();
     if (!m.MagicFrm->showKnownSpells(GameState.MagicLevel)) {
-        dialogs().message("You are incapable of magic.", "Quillonmere");
+        dialogs().message(m.window(), "You are incapable of magic.", "Quillonmere");
         m.MagicFrm->hide();
     }
 }
@@ -154,13 +153,6 @@ void CastSpell() {
 }
 
 void QuitToTitle() {
-    if (!dialogs().question("Quit?", "Quillonmere I")) return;
-    screens::close<Form1>();
-    PlayMusic("title.mid");
-    MMenu& title = screens::get<MMenu>();
-    showMaximizedOnDisplay(&title);
-    title.raise();
-    title.activateWindow();
-    // The world screen is gone, so the title offers no way back to it.
-    title.ConBut->hide();
+    if (!dialogs().question(screens::find<Form1>(), "Quit?", "Quillonmere I")) return;
+    ReturnToTitle();
 }

@@ -7,15 +7,37 @@
 #include <QPointer>
 
 namespace {
-// A modal box takes the keyboard; afterwards the window and control that had it get it back,
-// also where no window manager hands the focus back by itself.
+// A modal dialog takes the keyboard; afterwards the screen that asked and the control that had
+// the keyboard in it get it back. The window manager alone would hand the focus to whichever
+// window it picks (the title, behind everything), and the window active when the dialog was
+// asked for may be none at all: the one closed just before (a file dialog, the overwrite
+// question) has taken the keyboard with it.
 class FocusReturn {
 public:
-    FocusReturn() : window_(QApplication::activeWindow()), focus_(QApplication::focusWidget()) {}
-    ~FocusReturn() {
-        if (window_) window_->activateWindow();
-        if (focus_) focus_->setFocus();
+    explicit FocusReturn(QWidget* owner) {
+        QWidget* window = owner ? owner->window() : QApplication::activeWindow();
+        if (!window) {
+            if (QWidget* focus = QApplication::focusWidget()) window = focus->window();
+        }
+        if (window && !window->isVisible()) window = nullptr;  // a screen not shown yet holds no dialog
+        window_ = window;
+        if (window) {
+            QWidget* focus = QApplication::focusWidget();
+            focus_ = focus && focus->window() == window ? focus : window->focusWidget();
+        }
     }
+    ~FocusReturn() {
+        if (!window_ || !window_->isVisible()) return;
+        window_->raise();
+        window_->activateWindow();
+        if (focus_ && focus_->isVisible() && focus_->window() == window_)
+            focus_->setFocus(Qt::ActiveWindowFocusReason);
+        else
+            window_->setFocus(Qt::ActiveWindowFocusReason);
+    }
+    // The dialog's parent: the asking screen, so that the window manager keeps the dialog in
+    // front of it.
+    QWidget* parent() const { return window_; }
 
 private:
     QPointer<QWidget> window_;
@@ -24,25 +46,29 @@ private:
 
 class RealDialogs : public Dialogs {
 public:
-    void message(const QString& text, const QString& title) override {
-        FocusReturn back;
+    void message(QWidget* owner, const QString& text, const QString& title) override {
+        FocusReturn back(owner);
         QMessageBox box(QMessageBox::NoIcon, title.isEmpty() ? kAppTitle : title, text, QMessageBox::Ok,
-                        QApplication::activeWindow());
+                        back.parent());
         box.exec();
     }
-    bool question(const QString& text, const QString& title) override {
-        FocusReturn back;
+    bool question(QWidget* owner, const QString& text, const QString& title) override {
+        FocusReturn back(owner);
         QMessageBox box(QMessageBox::Question, title.isEmpty() ? kAppTitle : title, text,
-                        QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
+                        QMessageBox::Yes | QMessageBox::No, back.parent());
         return box.exec() == QMessageBox::Yes;
     }
-    QString openFile(const QString& filter) override { return run(filter, QFileDialog::AcceptOpen); }
-    QString saveFile(const QString& filter) override { return run(filter, QFileDialog::AcceptSave); }
+    QString openFile(QWidget* owner, const QString& filter) override {
+        return run(owner, filter, QFileDialog::AcceptOpen);
+    }
+    QString saveFile(QWidget* owner, const QString& filter) override {
+        return run(owner, filter, QFileDialog::AcceptSave);
+    }
 
 private:
-    static QString run(const QString& filter, QFileDialog::AcceptMode mode) {
-        FocusReturn back;
-        QFileDialog dlg(QApplication::activeWindow(), {}, QDir::currentPath(), toolkitFilter(filter));
+    static QString run(QWidget* owner, const QString& filter, QFileDialog::AcceptMode mode) {
+        FocusReturn back(owner);
+        QFileDialog dlg(back.parent(), {}, QDir::currentPath(), toolkitFilter(filter));
         dlg.setAcceptMode(mode);
         dlg.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
         dlg.setOption(QFileDialog::DontUseNativeDialog);
@@ -62,32 +88,6 @@ Dialogs* current = &realDialogs;
 
 Dialogs& dialogs() { return *current; }
 void setDialogs(Dialogs* d) { current = d ? d : &realDialogs; }
-
-void ScriptedDialogs::message(const QString& text, const QString& title) {
-    asked.append({"message", text, title.isEmpty() ? kAppTitle : title});
-}
-
-bool ScriptedDialogs::question(const QString& text, const QString& title) {
-    asked.append({"question", text, title.isEmpty() ? kAppTitle : title});
-    return !answers.isEmpty() && answers.takeFirst().toBool();
-}
-
-QString ScriptedDialogs::openFile(const QString& filter) {
-    asked.append({"open", filter, {}});
-    return answers.isEmpty() ? QString() : answers.takeFirst().toString();
-}
-
-QString ScriptedDialogs::saveFile(const QString& filter) {
-    asked.append({"save", filter, {}});
-    return answers.isEmpty() ? QString() : answers.takeFirst().toString();
-}
-
-QStringList ScriptedDialogs::messages() const {
-    QStringList out;
-    for (const Asked& a : asked)
-        if (a.kind == "message") out << a.text;
-    return out;
-}
 
 QString toolkitFilter(const QString& filter) {
     const QStringList parts = filter.split('|');

@@ -41,7 +41,7 @@ void ConfirmName() {
     GameState.HeroName = entry->Text1->text();
     for (const HiddenName& hidden : HiddenNames) {
         if (GameState.HeroName == QString::fromUtf8(hidden.typed)) {
-            dialogs().message(QString::fromUtf8(hidden.message));
+            dialogs().message(entry, QString::fromUtf8(hidden.message));
             applyPreset(*hidden.preset);
             break;
         }

@@ -12,5 +12,5 @@ void PlayMusic(const QString& File) {
     GameState.CurMusic = File;
     SFXF& holder = screens::get<SFXF>();
     if (!holder.BGMusicP || !holder.BGMusicP->setFileName(GameState.CurMusic))
-        dialogs().message(QStringLiteral("Music is Missing!!!!!! $%#@%$@%$!"));
+        dialogs().message(nullptr, QStringLiteral("Music is Missing!!!!!! $%#@%$@%$!"));
 }

@@ -11,3 +11,8 @@ void ShowEnding();
 void LeaveIntro();
 // The title's BACK TO GAME: shows the world screen, creating it when it does not exist.
 void ReturnToWorld();
+// BACK TO GAME is offered on the title while the world screen exists.
+void offerBackToGame(bool offered);
+// Back to the title, after a defeat or the world menu's Quit: its music, the title in front, the
+// battle and world screens closed, no BACK TO GAME, and the keyboard on the title.
+void ReturnToTitle();

@@ -7,7 +7,6 @@
 #include "shell/music.h"
 #include "shell/screens.h"
 #include "shell/shell.h"
-#include "shell/title_menu.h"
 #include "shell/ui.h"
 #include "world/form1.h"
 
@@ -81,7 +80,7 @@ void ShowEnding() {
     s.beginBut->hide();
     screens::close<Form1>();
     closeBattleScreen();
-    if (MMenu* title = screens::find<MMenu>()) title->ConBut->hide();
+    offerBackToGame(false);
 }
 
 void LeaveIntro() {

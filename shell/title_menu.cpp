@@ -2,13 +2,16 @@
 
 #include <QCloseEvent>
 
+#include "battle/battle.h"
 #include "field/field.h"
 #include "platform/dialogs.h"
 #include "shell/music.h"
 #include "shell/pictures.h"
 #include "shell/program.h"
+#include "shell/screens.h"
 #include "shell/shell.h"
 #include "shell/ui.h"
+#include "world/form1.h"
 
 namespace {
 // A borderless picture that answers a click; without a picture, an invisible click area.
@@ -61,8 +64,8 @@ MMenu::MMenu() {
     connect(BeginBut, &QPushButton::clicked, this, [this] { Frame2->show(); });
     connect(LoadSave, &QPushButton::clicked, this, [] { LoadGameFromTitle(); });
     connect(ConBut, &QPushButton::clicked, this, [] { ReturnToWorld(); });
-    connect(QuitBut, &QPushButton::clicked, this, [] {
-        if (dialogs().question("Quit?", "Quillonmere I")) EndProgram();
+    connect(QuitBut, &QPushButton::clicked, this, [this] {
+        if (dialogs().question(this, "Quit?", "Quillonmere I")) EndProgram();
     });
     // HELP does nothing.
     connect(MagessaBut, &QPushButton::clicked, this, [] { ChooseClass(1); });
@@ -76,4 +79,22 @@ void MMenu::load() { PlayMusic("title.mid"); }
 void MMenu::closeEvent(QCloseEvent* e) {
     e->ignore();
     EndProgram();
+}
+
+void offerBackToGame(bool offered) {
+    if (MMenu* title = screens::find<MMenu>()) title->ConBut->setVisible(offered);
+}
+
+void ReturnToTitle() {
+    PlayMusic("title.mid");
+    MMenu& title = screens::get<MMenu>();
+    if (title.isHidden()) showMaximizedOnDisplay(&title);
+    title.raise();
+    closeBattleScreen();
+    screens::close<Form1>();
+    // The world screen is gone, so the title offers no way back to it.
+    offerBackToGame(false);
+    // The screens that had the keyboard are gone; the title takes it rather than leaving the
+    // window manager to pick one.
+    title.activateWindow();
 }

@@ -3,6 +3,7 @@
 #include "platform/dialogs.h"
 #include "shell/game_state.h"
 #include "shell/screens.h"
+#include "shell/shell.h"
 #include "shell/title_menu.h"
 #include "world/form1.h"
 #include "world/world.h"
@@ -25,7 +26,7 @@ void turnAndStep(const WorldKey& key) {
 }
 
 void loadChosenMap() {
-    const QString name = dialogs().openFile(QStringLiteral("Map Files(*.WMP)| *.WMP"));
+    const QString name = dialogs().openFile(screens::find<Form1>(), QStringLiteral("Map Files(*.WMP)| *.WMP"));
     if (!name.isEmpty()) {
         LoadMap(name);  // the hero keeps its column, row and facing on the new map
         GameState.Keys = 0;
@@ -38,10 +39,8 @@ void loadChosenMap() {
 void InitWorldScreen() {
     Form1* world = screens::find<Form1>();
     if (world) world->pickHeroSprites();
-    if (MMenu* title = screens::find<MMenu>()) {
-        title->Frame2->hide();
-        title->ConBut->show();
-    }
+    if (MMenu* title = screens::find<MMenu>()) title->Frame2->hide();
+    offerBackToGame(true);
     GameState.HeroX = 3;
     GameState.HeroY = 3;
     LoadMap(QStringLiteral("Map01.wmp"));

@@ -20,8 +20,8 @@ void cleanBattleWorld(const QString& folder) {
     testing::setMusicRefusal([](const QString&) { return false; });
 }
 
-void ModalDialogs::message(const QString& text, const QString& title) {
-    ScriptedDialogs::message(text, title);
+void ModalDialogs::message(QWidget* owner, const QString& text, const QString& title) {
+    ScriptedDialogs::message(owner, text, title);
     QWidget box;
     box.setObjectName("box");
     box.show();

@@ -5,7 +5,7 @@
 #include <QList>
 #include <QString>
 
-#include "platform/dialogs.h"
+#include "support/scripted_dialogs.h"
 
 class Form2;
 class QAbstractButton;
@@ -22,7 +22,7 @@ void cleanBattleWorld(const QString& folder = {});
 // does, and leave it with no battle or world screen when they close.
 class ModalDialogs : public ScriptedDialogs {
 public:
-    void message(const QString& text, const QString& title = {}) override;
+    void message(QWidget* owner, const QString& text, const QString& title = {}) override;
 };
 
 struct Hero {

@@ -328,6 +328,11 @@ private slots:
         QTest::newRow("after the enemy's blow, Enter attacks") << "blow" << enter << "Command1" << "Command5";
         QTest::newRow("after a victory") << "victory" << enter << "WinBut" << "closed";
         QTest::newRow("after a defeat") << "defeat" << space << "Command6" << "closed";
+        // Two "OK" buttons on their spot: the one in front has the keyboard, as it takes a click.
+        QTest::newRow("a Potion after a defeat, Enter returns to the title")
+            << "item after defeat" << enter << "Command6" << "closed";
+        QTest::newRow("a victory while Command5 shows, Enter lets the enemy strike")
+            << "victory while pending" << enter << "Command5" << "Command1 Command2 Command3 Command4 WinBut";
     }
 
     void keysPressTheShownButton() {
@@ -338,7 +343,7 @@ private slots:
         Hero hero;
         hero.mp = hero.maxMp = 50;
         hero.magicLevel = 1;
-        if (via == "defeat") hero.hp = 1;
+        if (via == "defeat" || via == "item after defeat") hero.hp = 1;
         giveHero(hero);
         ownEveryItem(1);
         Form2& battle = startBattleAgainst(2);  // a Worm of 70
@@ -349,9 +354,16 @@ private slots:
         if (via == "item") useItemIn(battle, 1);
         if (via == "spell") castIn(battle, 0);
         if (via == "run") click(battle.Command4);
-        if (via == "blow" || via == "defeat") {
+        if (via == "blow" || via == "defeat" || via == "item after defeat") {
             click(battle.Command1);
             QVERIFY(clickOk(battle));
+        }
+        if (via == "item after defeat") useItemIn(battle, 1);
+        if (via == "victory while pending") {
+            click(battle.Command1);
+            GameState.EnemyHP = 1;
+            castIn(battle, 0);
+            QCOMPARE(battletest::commandBar(), QString("Command5 WinBut"));
         }
         QCOMPARE(QApplication::focusWidget()->objectName(), focus);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));

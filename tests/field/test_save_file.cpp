@@ -240,6 +240,34 @@ private slots:
         for (const QString& f : QDir(dir.path()).entryList(QDir::Files)) QFile::remove(at(f));
     }
 
+    // The file dialog and the message box after it belong to the screen the player asked from,
+    // which gets the keyboard back when they close.
+    void dialogsBelongToTheAskingScreen_data() {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("owner");
+        QTest::newRow("a refused load from the world menu") << "world load" << "Form1";
+        QTest::newRow("a refused load from the title") << "title load" << "MMenu";
+        QTest::newRow("a refused save name") << "save" << "Form1";
+    }
+    void dialogsBelongToTheAskingScreen() {
+        QFETCH(QString, from);
+        QFETCH(QString, owner);
+        pristOnTheStartMap();
+        if (from == "world load") loadFromTheMenu(odd.filePath("pipe.VKS"));
+        if (from == "title load") loadFromTheTitle(odd.filePath("pipe.VKS"));
+        if (from == "save") {
+            GameState.HeroName = "two\nlines";
+            saveFromTheMenu(at("game.VKS"));
+        }
+        const auto& asked = testing::fakeDialogs().asked;
+        QCOMPARE(asked.size(), 2);
+        QCOMPARE(asked[1].kind, QString("message"));
+        for (const auto& dialog : asked) {
+            QVERIFY(dialog.owner);
+            QCOMPARE(dialog.owner->objectName(), owner);
+        }
+    }
+
     void savesAsTheFixture_data() {
         QTest::addColumn<QString>("fixture");
         QTest::newRow("a Prist on the start map") << "prist.VKS";
@@ -354,7 +382,7 @@ private slots:
     // A save that is not written whole, or whose name holds no regular file, replaces nothing and
     // says why in the system's words.
     void failedSaveKeepsTheOldOne_data() {
-        QTest::addColumn<QString>("there");  // what the name holds: "save", "folder", "pipe", "link to a pipe"
+        QTest::addColumn<QString>("there");  // "save", "folder", "pipe", "link to a pipe", "dangling link", "loop"
         QTest::addColumn<int>("fileSizeLimit");  // bytes, or -1 for none
         QTest::addColumn<QString>("why");
         QTest::newRow("no byte may be written") << "save" << 0 << "File too large.";
@@ -362,6 +390,8 @@ private slots:
         QTest::newRow("a folder") << "folder" << -1 << "it is not a regular file.";
         QTest::newRow("a pipe") << "pipe" << -1 << "it is not a regular file.";
         QTest::newRow("a link to a pipe") << "link to a pipe" << -1 << "it is not a regular file.";
+        QTest::newRow("a dangling link") << "dangling link" << -1 << "No such file or directory.";
+        QTest::newRow("a loop of links") << "loop" << -1 << "Too many levels of symbolic links.";
     }
     void failedSaveKeepsTheOldOne() {
         QFETCH(QString, there);
@@ -377,6 +407,8 @@ private slots:
             QVERIFY(::mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
             if (pipe != path) QVERIFY(QFile::link(pipe, path));
         }
+        if (there == "dangling link") QVERIFY(QFile::link(saves.filePath("no such folder/game.VKS"), path));
+        if (there == "loop") QVERIFY(QFile::link(path, path));
         const QStringList before = QDir(saves.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
         heroToSave(2, 7);
 
@@ -392,6 +424,7 @@ private slots:
             struct stat st {};
             QVERIFY(::stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISFIFO(st.st_mode));
         }
+        if (there == "dangling link" || there == "loop") QVERIFY(QFileInfo(path).isSymLink());
     }
 
     // The same child without a limit saves whole, so the failures above are the limit's.

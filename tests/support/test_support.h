@@ -4,8 +4,8 @@
 #include <QString>
 #include <QStringList>
 
-#include "platform/dialogs.h"
 #include "support/recording_midi_player.h"
+#include "support/scripted_dialogs.h"
 
 namespace testing {
 
