@@ -21,6 +21,7 @@
 #include "child_run.h"
 #include "platform/midi_player.h"
 #include "platform/fluid_player.h"
+#include "platform/midi_file.h"
 #include "platform/offline_render.h"
 #include "shell/game_state.h"
 #include "shell/program.h"
@@ -31,66 +32,10 @@ constexpr const char* kTune = "house.mid";  // the first map's music
 constexpr double kTitleSeconds = 2.0;
 constexpr double kPastTheLoop = 5.0;  // how long the world screen stays after its tune first loops
 
-// How long one pass of a standard MIDI file lasts: up to its last event, through its tempo changes.
+// How long one pass of the tune lasts.
 double tuneSeconds(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return 0;
-    const QByteArray d = f.readAll();
-    const auto* b = reinterpret_cast<const unsigned char*>(d.constData());
-    const auto be = [&](qsizetype at, int n) {
-        long v = 0;
-        for (int i = 0; i < n; ++i) v = v << 8 | b[at + i];
-        return v;
-    };
-    if (d.size() < 14 || !d.startsWith("MThd") || (b[12] & 0x80)) return 0;
-    const long division = be(12, 2);
-    std::vector<std::pair<long, long>> tempos;  // tick, microseconds a quarter note
-    long end = 0;
-    for (qsizetype at = 8 + be(4, 4); at + 8 <= d.size();) {
-        const qsizetype stop = std::min<qsizetype>(d.size(), at + 8 + be(at + 4, 4));
-        const bool track = d.mid(at, 4) == "MTrk";
-        qsizetype i = at + 8;
-        long tick = 0;
-        int status = 0;
-        const auto number = [&] {
-            long v = 0;
-            while (i < stop) {
-                const int c = b[i++];
-                v = v << 7 | (c & 0x7f);
-                if (!(c & 0x80)) break;
-            }
-            return v;
-        };
-        while (track && i < stop) {
-            tick += number();
-            if (i >= stop) break;
-            if (b[i] == 0xff) {
-                const int type = b[i + 1];
-                i += 2;
-                const long n = number();
-                if (type == 0x51 && n == 3) tempos.push_back({tick, be(i, 3)});
-                i += n;
-            } else if (b[i] == 0xf0 || b[i] == 0xf7) {
-                ++i;
-                i += number();
-            } else {
-                if (b[i] & 0x80) status = b[i++];
-                i += (status & 0xf0) == 0xc0 || (status & 0xf0) == 0xd0 ? 1 : 2;
-            }
-        }
-        end = std::max(end, tick);
-        at = stop;
-    }
-    std::stable_sort(tempos.begin(), tempos.end(), [](auto& x, auto& y) { return x.first < y.first; });
-    double seconds = 0;
-    long at = 0, tempo = 500000;
-    for (const auto& [tick, t] : tempos) {
-        if (tick > end) break;
-        seconds += double(tick - at) * tempo / division / 1e6;
-        at = tick;
-        tempo = t;
-    }
-    return seconds + double(end - at) * tempo / division / 1e6;
+    const std::optional<QByteArray> tune = readMidiTune(path);
+    return tune ? tuneSeconds(*tune) : 0;
 }
 
 long residentKb() {

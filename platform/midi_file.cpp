@@ -144,41 +144,49 @@ double lengthUs(uint64_t ticks, uint16_t division, std::vector<TempoChange> temp
 }
 }  // namespace
 
-bool isSoundMidi(const QByteArray& bytes) {
+namespace {
+// The tune's length in microseconds, or a negative number when it is not whole MIDI.
+double checkedLengthUs(const QByteArray& bytes) {
     Bytes file(reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size()));
-    if (file.left() < 14 || std::string_view(reinterpret_cast<const char*>(file.here()), 4) != "MThd") return false;
+    constexpr double kNot = -1;
+    if (file.left() < 14 || std::string_view(reinterpret_cast<const char*>(file.here()), 4) != "MThd") return kNot;
     file.skip(4);
     uint32_t headerLength = 0;
     file.u32(headerLength);
-    if (headerLength != 6) return false;
+    if (headerLength != 6) return kNot;
     const uint8_t* h = file.here();
     const int format = h[0] << 8 | h[1];
     const int tracks = h[2] << 8 | h[3];
     const uint16_t division = uint16_t(h[4] << 8 | h[5]);
     file.skip(6);
-    if (format > 2 || tracks < 1 || tracks > kMaxTracks) return false;
-    if (division == 0 || (division & 0x8000)) return false;  // no SMPTE time: the player has none
+    if (format > 2 || tracks < 1 || tracks > kMaxTracks) return kNot;
+    if (division == 0 || (division & 0x8000)) return kNot;  // no SMPTE time: the player has none
 
     uint64_t longest = 0;
     std::vector<TempoChange> tempos;
     for (int found = 0; found < tracks;) {
-        if (file.left() < 8) return false;
+        if (file.left() < 8) return kNot;
         const std::string_view id(reinterpret_cast<const char*>(file.here()), 4);
-        if (!std::all_of(id.begin(), id.end(), [](char c) { return c >= 0x20 && c < 0x7f; })) return false;
+        if (!std::all_of(id.begin(), id.end(), [](char c) { return c >= 0x20 && c < 0x7f; })) return kNot;
         file.skip(4);
         uint32_t length = 0;
         file.u32(length);
-        if (length > file.left()) return false;
+        if (length > file.left()) return kNot;
         if (id == "MTrk") {
             uint64_t ticks = 0;
-            if (!checkTrack(Bytes(file.here(), length), &ticks, &tempos)) return false;
+            if (!checkTrack(Bytes(file.here(), length), &ticks, &tempos)) return kNot;
             longest = std::max(longest, ticks);
             ++found;
         }
         file.skip(length);  // other chunks are passed over, as the player does
     }
-    return lengthUs(longest, division, std::move(tempos)) >= kShortestTuneUs;
+    return lengthUs(longest, division, std::move(tempos));
 }
+}  // namespace
+
+bool isSoundMidi(const QByteArray& bytes) { return checkedLengthUs(bytes) >= kShortestTuneUs; }
+
+double tuneSeconds(const QByteArray& bytes) { return std::max(0.0, checkedLengthUs(bytes) / 1e6); }
 
 std::optional<QByteArray> readMidiTune(const QString& name) {
     std::optional<QByteArray> bytes = readRegularFile(name, kMaxTuneSize);

@@ -13,6 +13,10 @@ inline constexpr qint64 kMaxTuneSize = 1 << 20;
 // above zero, and at least a second of music (a tune that ends at once would restart without end).
 bool isSoundMidi(const QByteArray& bytes);
 
+// How long one pass of the tune lasts, to its last event and through its tempo changes; 0 for
+// bytes that are not whole MIDI.
+double tuneSeconds(const QByteArray& bytes);
+
 // The tune in that file, or nothing when it is missing, not a regular file of at most
 // kMaxTuneSize bytes, or not sound MIDI.
 std::optional<QByteArray> readMidiTune(const QString& name);
