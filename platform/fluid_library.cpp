@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
+#include <malloc.h>
 #include <cstring>
 #include <tuple>
 #include <vector>
@@ -273,6 +274,11 @@ fluid_synth_t* newMusicSynth(const FluidLibrary* fs, fluid_settings_t* settings,
     }
     *soundfont = fs->fluid_synth_sfload(synth, name.c_str(), 0);
     file->loaded();
+#ifdef __GLIBC__
+    // Reading the soundfont's structure takes some megabytes for a moment; the allocator would
+    // keep them for the game's whole run.
+    malloc_trim(0);
+#endif
     if (*soundfont == FLUID_FAILED) sayOnce("the soundfont cannot be read", QFile::encodeName(path));
     return synth;
 }

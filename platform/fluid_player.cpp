@@ -1,6 +1,7 @@
 #include "platform/fluid_player.h"
 
 #include <QByteArray>
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -29,25 +30,28 @@ constexpr std::chrono::milliseconds kNothingToPlay = std::chrono::hours(24);  //
 }  // namespace
 
 // A thread of the player's own, the keeper, makes the synth, loads the soundfont and opens the
-// device, so that the game's first screen never waits for them, and opens the device again when
-// it has gone. Only one audio driver exists at a time, so render() never runs twice at once.
+// device, so that the game's first screen never waits for them; it switches the tunes the game
+// hands over, and opens the device again when it has gone. Only one audio driver exists at a
+// time, so render() never runs twice at once.
 struct FluidMidiPlayer::Impl {
     // What the game's thread hands over: the tune that should play (empty for silence), numbered
-    // so that the same tune given again starts again. `mail` is held only to copy these, never
-    // while rendering, and the audio thread only tries it.
+    // so that the same tune given again starts again. `mail` is held only to copy these.
     std::mutex mail;
-    std::condition_variable wake;  // the keeper: to quit
+    std::condition_variable wake;  // the keeper: a tune handed over, or quit
     QByteArray wanted;
     uint64_t wantedNumber = 0;
     bool quitting = false;
 
-    // The audio thread's (the keeper's before the first device opens and after the last closes).
+    // The keeper's. The MIDI player is made and deleted under `playing`, which the audio thread
+    // only tries: a period that meets a switch under way is silence (FluidSynth must not delete a
+    // player while the synth renders).
     const FluidLibrary* fs = nullptr;
     fluid_settings_t* settings = nullptr;
     fluid_synth_t* synth = nullptr;
     fluid_player_t* player = nullptr;
     ProgramsOnDemand programs;
     uint64_t playingNumber = 0;
+    std::mutex playing;
 
     std::atomic<uint64_t> renders{0};
     std::atomic<Device> device{Device::NotTried};
@@ -108,10 +112,17 @@ struct FluidMidiPlayer::Impl {
                 seen = renders;
                 silent = quiet = 0;
             }
-            const uint64_t handedOver = wantedNumber;
+            if (wantedNumber != playingNumber) {
+                const QByteArray tune = wanted;
+                playingNumber = wantedNumber;
+                g.unlock();
+                switchTo(tune);
+                g.lock();
+                continue;
+            }
             const std::chrono::milliseconds every = driver ? kWatchEvery : wanted.isEmpty() ? kNothingToPlay : kRetryEvery;
-            wake.wait_for(g, every, [&] { return quitting || (!driver && wantedNumber != handedOver); });
-            if (quitting || !driver) continue;
+            wake.wait_for(g, every, [&] { return quitting || wantedNumber != playingNumber; });
+            if (quitting || !driver || wantedNumber != playingNumber) continue;
             const uint64_t now = renders;
             silent = now == seen ? silent + 1 : 0;
             seen = now;
@@ -128,16 +139,9 @@ struct FluidMidiPlayer::Impl {
         driver = nullptr;
     }
 
-    // The audio thread, at the start of a period: a tune handed over since the last one replaces
-    // what plays, from its beginning.
-    void takeTune() {
-        QByteArray tune;
-        {
-            std::unique_lock<std::mutex> g(mail, std::try_to_lock);
-            if (!g.owns_lock() || wantedNumber == playingNumber) return;  // a hand-over under way: next period
-            tune = wanted;
-            playingNumber = wantedNumber;
-        }
+    // What plays becomes that tune, from its beginning (nothing for an empty one).
+    void switchTo(const QByteArray& tune) {
+        std::lock_guard<std::mutex> g(playing);
         if (player) {
             fs->delete_fluid_player(player);
             player = nullptr;
@@ -163,7 +167,12 @@ struct FluidMidiPlayer::Impl {
         clearUpperVectorState();
         Impl* d = static_cast<Impl*>(data);
         d->renders.fetch_add(1, std::memory_order_relaxed);
-        d->takeTune();
+        std::unique_lock<std::mutex> g(d->playing, std::try_to_lock);
+        if (!g.owns_lock()) {
+            for (int i = 0; i < nout; ++i) std::fill_n(out[i], len, 0.0f);
+            for (int i = 0; fx && i < nfx; ++i) std::fill_n(fx[i], len, 0.0f);
+            return FLUID_OK;
+        }
         const FluidLibrary* fs = d->fs;
         // A driver without effect buffers gets reverb and chorus mixed into the dry ones.
         if (!fx) return fs->fluid_synth_process(d->synth, len, nout, out, nout, out);
@@ -197,7 +206,7 @@ bool FluidMidiPlayer::setFileName(const QString& name) {
         d->wanted.swap(tune);  // the tune before is let go outside the lock
         ++d->wantedNumber;
     }
-    d->wake.notify_all();  // a closed device opens for it
+    d->wake.notify_all();  // the keeper switches to it
     return true;
 }
 

@@ -9,7 +9,8 @@
 // seconds when a device that went away (a sound server restarted) can be opened again.
 //
 // The game's thread never waits for the audio thread: a tune is read and checked on the caller's
-// side and handed over from memory, and the audio thread takes it at its next period.
+// side and handed over from memory to the player's own thread, which switches to it; the audio
+// thread never opens a file.
 class FluidMidiPlayer : public MidiPlayer {
 public:
     FluidMidiPlayer();
