@@ -253,6 +253,62 @@ private slots:
         QVERIFY2(rms(after.right(kRate * 2)) > kSilence, "the music stopped after the bad file");
     }
 
+    // The game itself, key B onto a map whose tune would hold the music: "Music is Missing" at
+    // once, the map is loaded, and the map's own tune plays again when the player comes back.
+    void gameRefusesATuneThatWouldHoldIt_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("a pipe without a writer") << "fifo";
+        QTest::newRow("a tune cut short") << "cut";
+        QTest::newRow("MThd followed by junk") << "junk";
+    }
+    void gameRefusesATuneThatWouldHoldIt() {
+        REQUIRE_SOUND_SERVER();
+        QFETCH(QString, kind);
+        QTemporaryDir dir;
+        QFile map(testing::dataDir() + "/Map01.wmp");
+        QVERIFY(map.open(QIODevice::ReadOnly));
+        const QByteArray layout = map.readAll();
+        QVERIFY(layout.contains("\"house.mid\""));
+        QFile bad(dir.filePath("bad.wmp"));
+        QVERIFY(bad.open(QIODevice::WriteOnly));
+        bad.write(QByteArray(layout).replace("\"house.mid\"", "\"bad.mid\""));
+        bad.close();
+        QVERIFY(QFile::copy(testing::dataDir() + "/Map01.wmp", dir.filePath("Map01.wmp")));
+        QVERIFY(QFile::copy(testing::dataDir() + "/house.mid", dir.filePath("house.mid")));
+        QFile title(testing::dataDir() + "/title.mid");
+        QVERIFY(title.open(QIODevice::ReadOnly));
+        const QByteArray tune = title.readAll();
+        if (kind == "fifo") {
+            QCOMPARE(::mkfifo(QFile::encodeName(dir.filePath("bad.mid")).constData(), 0600), 0);
+        } else {
+            QFile out(dir.filePath("bad.mid"));
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write(kind == "cut" ? tune.left(tune.size() / 2) : "MThd" + QByteArray(4000, '\xa5'));
+        }
+        testing::cleanWorld(dir.path());
+        setMidiPlayerFactory({});
+        GameState.HeroClass = 3;
+        GameState.StoryStep = 1;
+        SinkRecording rec;
+        Form1& world = screens::get<Form1>();
+        world.show();
+        QVERIFY2(hearMusic(8000, rec), "the first map's music is not heard");
+        {
+            testing::HangGuard guard(10);
+            testing::fakeDialogs().answers << "bad.wmp";
+            QTest::keyClick(&world, Qt::Key_B);
+            testing::settle();
+        }
+        QCOMPARE(GameState.MapPath, QString("bad.wmp"));
+        QCOMPARE(testing::fakeDialogs().messages(), QStringList{"Music is Missing!!!!!! $%#@%$@%$!"});
+        testing::fakeDialogs().answers << "Map01.wmp";
+        QTest::keyClick(&world, Qt::Key_B);
+        testing::settle();
+        QCOMPARE(GameState.MapPath, QString("Map01.wmp"));
+        QVERIFY2(hearMusic(8000, rec), "the map's music does not come back");
+        screens::closeAll();
+    }
+
     // A soundfont taken away or cut short while the music plays (a package removed or upgraded):
     // tunes that need programs the synth has not loaded yet still start without a crash.
     void soundfontChangedWhilePlaying_data() {
