@@ -108,6 +108,20 @@ bool hearMusic(int ms, SinkRecording& rec) {
     return false;
 }
 
+// A file that could hold the music, or the game, where a tune should be: a pipe without a writer
+// ("fifo"), the title cut short ("cut"), "MThd" and junk ("junk"), or 300 MB that start as the
+// title ("huge", sparse).
+bool makeBadTune(const QString& kind, const QString& path) {
+    if (kind == "fifo") return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+    QFile title(testing::dataDir() + "/title.mid");
+    QFile out(path);
+    if (!title.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly)) return false;
+    const QByteArray tune = title.readAll();
+    if (kind == "cut") return out.write(tune.left(tune.size() / 2)) > 0;
+    if (kind == "junk") return out.write("MThd" + QByteArray(4000, '\xa5')) > 0;
+    return kind == "huge" && out.write(tune) > 0 && out.resize(300 << 20);
+}
+
 // A copy of the soundfont in a folder of the test's, for the player to take.
 class SoundfontCopy {
 public:
@@ -222,22 +236,7 @@ private slots:
         QFETCH(QString, kind);
         QTemporaryDir dir;
         const QString file = dir.filePath("bad.mid");
-        QFile title(testing::dataDir() + "/title.mid");
-        QVERIFY(title.open(QIODevice::ReadOnly));
-        const QByteArray tune = title.readAll();
-        QFile out(file);
-        if (kind == "fifo") {
-            QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
-        } else if (kind == "cut" || kind == "junk" || kind == "huge") {
-            QVERIFY(out.open(QIODevice::WriteOnly));
-            if (kind == "cut") out.write(tune.left(tune.size() / 2));
-            if (kind == "junk") out.write("MThd" + QByteArray(4000, '\xa5'));
-            if (kind == "huge") {
-                out.write(tune);
-                QVERIFY(out.resize(300 << 20));  // sparse: no 300 MB written
-            }
-            out.close();
-        }
+        if (kind != "folder" && kind != "zero") QVERIFY(makeBadTune(kind, file));
         const QString name = kind == "folder" ? dir.path() : kind == "zero" ? QStringLiteral("/dev/zero") : file;
 
         SinkRecording rec;
@@ -275,16 +274,7 @@ private slots:
         bad.close();
         QVERIFY(QFile::copy(testing::dataDir() + "/Map01.wmp", dir.filePath("Map01.wmp")));
         QVERIFY(QFile::copy(testing::dataDir() + "/house.mid", dir.filePath("house.mid")));
-        QFile title(testing::dataDir() + "/title.mid");
-        QVERIFY(title.open(QIODevice::ReadOnly));
-        const QByteArray tune = title.readAll();
-        if (kind == "fifo") {
-            QCOMPARE(::mkfifo(QFile::encodeName(dir.filePath("bad.mid")).constData(), 0600), 0);
-        } else {
-            QFile out(dir.filePath("bad.mid"));
-            QVERIFY(out.open(QIODevice::WriteOnly));
-            out.write(kind == "cut" ? tune.left(tune.size() / 2) : "MThd" + QByteArray(4000, '\xa5'));
-        }
+        QVERIFY(makeBadTune(kind, dir.filePath("bad.mid")));
         testing::cleanWorld(dir.path());
         setMidiPlayerFactory({});
         GameState.HeroClass = 3;
